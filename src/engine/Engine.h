@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/core/Outside.h"
+#include "engine/core/Random.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/Scene.h"
+#include "engine/timing/MainThread.h"
+#include "engine/timing/Routines.h"
+#include "engine/timing/Time.h"
+
+namespace brumvale {
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    bool printLog = false;
+};
+
+/// Owns the systems and runs them, a frame at a time. Components reach a system through its `Current()`.
+class Engine {
+public:
+    Engine(Platform& platform, const EngineOptions& options);
+
+    /// Runs one frame that took `realSeconds`.
+    void Tick(float realSeconds);
+
+private:
+    PlatformLink platform_;
+    Log log_;
+    Random random_;
+    Time time_;
+    MainThread mainThread_;
+
+    Routines routines_;
+    DelayedCalls delayedCalls_;
+
+    /// Last, so that its components can still reach every system while they are destroyed.
+    Scene scene_;
+};
+
+}  // namespace brumvale

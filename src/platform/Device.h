@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace brumvale {
+
+/// What the game knows about the machine it runs on, and what it asks of the program around it.
+struct Device {
+    std::filesystem::path dataFolder;    ///< Writable; holds the save, the preferences and the logs.
+    std::filesystem::path assetsFolder;  ///< Read-only; holds the tuning and the shaders.
+    int memoryMb = 8192;
+    int refreshRate = 60;
+    bool developmentBuild = false;
+
+    int targetFrameRate = 60;    ///< Written by the game, held by the host.
+    bool quitRequested = false;  ///< Set by the game; the host ends after the frame.
+};
+
+}  // namespace brumvale
