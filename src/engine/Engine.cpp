@@ -16,6 +16,7 @@ void Engine::Tick(float realSeconds) {
     routines_.Update();
     delayedCalls_.Update();
 
+    cameraDirector_.Update();
     scene_.LateUpdate();
 
     scene_.EndFrame();

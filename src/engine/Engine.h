@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/camera/CameraDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/Outside.h"
 #include "engine/core/Random.h"
@@ -35,6 +36,8 @@ private:
 
     Routines routines_;
     DelayedCalls delayedCalls_;
+    Camera camera_;
+    CameraDirector cameraDirector_;
 
     /// Last, so that its components can still reach every system while they are destroyed.
     Scene scene_;

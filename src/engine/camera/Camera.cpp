@@ -1,0 +1,56 @@
+#include "engine/camera/Camera.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace brumvale {
+namespace {
+
+constexpr float kPortrait = 9.0f / 16;
+constexpr float kLandscape = 16.0f / 9;
+constexpr float kLandscapeZoom = 0.75f;
+constexpr float kWidest = 2.4f;
+constexpr float kTallestZoom = 1.6f;
+
+/// How much more height than its shot a window of this shape shows.
+float ZoomFor(float aspect) {
+    if (aspect < kPortrait) return std::min(kPortrait / aspect, kTallestZoom);
+    const float zoom = Lerp(1.0f, kLandscapeZoom, (aspect - kPortrait) / (kLandscape - kPortrait));
+    return zoom * std::min(kWidest / aspect, 1.0f);
+}
+
+}  // namespace
+
+float Camera::FieldOfView() const {
+    return glm::degrees(2 * std::atan(HalfExtent().y));
+}
+
+Mat4 Camera::ViewProjection() const {
+    const Vec2 half = HalfExtent();
+    const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(shot_.rotation)), -shot_.position);
+    return glm::perspective(glm::radians(FieldOfView()), half.x / half.y, kNear, kFar) * view;
+}
+
+Vec3 Camera::WorldToScreen(const Vec3& point) const {
+    constexpr float kLeastDepth = 1e-6f;
+    const Vec3 seen = glm::conjugate(shot_.rotation) * (point - shot_.position);
+    const float depth = std::abs(seen.z) < kLeastDepth ? kLeastDepth : seen.z;
+    return {(Vec2(seen) / (HalfExtent() * depth) + 1.0f) * 0.5f * viewportSize_, seen.z};
+}
+
+bool Camera::IsOnScreen(const Vec3& point) const {
+    const Vec3 screen = WorldToScreen(point);
+    return screen.z > 0 && screen.x >= 0 && screen.x <= viewportSize_.x && screen.y >= 0 && screen.y <= viewportSize_.y;
+}
+
+Ray Camera::ScreenRay(const Vec2& pixel) const {
+    const Vec2 offCenter = (pixel / viewportSize_ * 2.0f - 1.0f) * HalfExtent();
+    return {shot_.position, shot_.rotation * glm::normalize(Vec3(offCenter, 1))};
+}
+
+Vec2 Camera::HalfExtent() const {
+    const float aspect = viewportSize_.x / viewportSize_.y;
+    return Vec2(aspect, 1) * std::tan(glm::radians(shot_.fieldOfView) / 2) * ZoomFor(aspect);
+}
+
+}  // namespace brumvale

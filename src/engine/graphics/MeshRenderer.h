@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Color.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace brumvale {
+
+/// Shows a mesh at its object's pose, for as long as it is enabled and the object is active.
+class MeshRenderer final : public Component {
+public:
+    /// A null mesh shows nothing.
+    MeshRenderer(MeshPtr mesh, const Material& material, Color tint = {})
+        : tint(tint), mesh_(std::move(mesh)), material_(&material) {}
+    MeshRenderer(MeshPtr mesh, Material&& temporary, Color tint = {}) = delete;
+
+    const MeshPtr& GetMesh() const { return mesh_; }
+    void SetMesh(MeshPtr mesh);
+
+    const Material& GetMaterial() const { return *material_; }
+    void SetMaterial(const Material& material) { material_ = &material; }
+
+    /// The box around the mesh as it stands in the world. There must be a mesh.
+    const Bounds& WorldBounds() const;
+
+    /// Multiplies the colours of the mesh.
+    Color tint;
+
+private:
+    MeshPtr mesh_;
+    const Material* material_;
+    mutable Bounds worldBounds_;
+    mutable std::uint32_t boundsVersion_ = 0;
+};
+
+}  // namespace brumvale
