@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Frame.h"
+
+namespace brumvale {
+
+enum class CanvasSpace {
+    Screen,     ///< Covers the window, of which 1080 by 1920 units always fit.
+    Billboard,  ///< At its object's place in the world, facing the camera, in front of everything there.
+    Plane,      ///< In its object's xy plane, read looking along +z and hidden by what stands before it.
+};
+
+/// The root of a tree of UI elements. While it is disabled nothing below it is drawn.
+class Canvas : public Component {
+public:
+    static inline const Vec2 kReferenceSize{1080, 1920};
+    /// UI units to a world unit: from the play camera, world canvases look as large as screen ones.
+    static constexpr float kUnitsPerWorldUnit = 80;
+
+    explicit Canvas(int order = 0, CanvasSpace where = CanvasSpace::Screen) : sortOrder(order), space(where) {}
+    explicit Canvas(CanvasSpace where) : Canvas(0, where) {}
+
+    /// Pixels to a unit of a screen canvas.
+    static float ScreenScale();
+
+    /// Enabled and active, as is every canvas above it.
+    bool IsShown() const;
+    /// None for a world canvas while there is no camera.
+    std::optional<Frame> RootFrame() const;
+
+    void Awake() override;
+
+    int sortOrder;  ///< Higher is in front. World canvases are behind all screen ones.
+    CanvasSpace space;
+};
+
+}  // namespace brumvale
