@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace brumvale {
+
+/// A body that solids stop. Its object's position and rotation may also be written directly.
+class CharacterController : public CapsuleCollider {
+public:
+    CharacterController(float radius, float height) : CapsuleCollider(ColliderKind::Body, radius, height) {}
+
+    /// Moves over the floor, sliding along what is in the way. Does nothing while disabled.
+    void Move(const Vec3& motion);
+
+    /// Eases the character out of anything that was built on top of it.
+    void Update() override;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/storage/Table.h"
+
+namespace brumvale {
+
+/// Keeps records (see `Table`) in an SQLite file. A write that has returned survives the process being killed.
+/// Every failure throws a `std::runtime_error`.
+class Database {
+public:
+    /// Makes the writes during its life all or nothing: they are undone unless `Commit` is called. It may be nested.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void Commit();
+
+    private:
+        Database& database_;
+        bool committed_ = false;
+    };
+
+    /// Opens or creates the file. One that is damaged or no database throws, and is left untouched.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    /// Creates the table if it is absent, and adds any column it lacks.
+    template <class Record>
+    void CreateTable() {
+        Create(LayoutOf<Record>());
+    }
+    template <class Record>
+    std::optional<Record> Find(std::int32_t key) {
+        return ToRecord<Record>(Select(LayoutOf<Record>(), key));
+    }
+    template <class Record>
+    std::optional<Record> First() {
+        return ToRecord<Record>(Select(LayoutOf<Record>(), std::nullopt));
+    }
+    template <class Record>
+    int Count() {
+        return CountRows(LayoutOf<Record>());
+    }
+
+    /// Returns the new row's key. An auto-increment key is chosen by the database, whatever the record holds.
+    template <class Record>
+    std::int32_t Insert(const Record& record) {
+        return InsertRow(LayoutOf<Record>(), Table<Record>::Get().ToRow(record), false);
+    }
+    template <class Record>
+    void InsertOrReplace(const Record& record) {
+        InsertRow(LayoutOf<Record>(), Table<Record>::Get().ToRow(record), true);
+    }
+    /// Tells whether a row had the record's key.
+    template <class Record>
+    bool Update(const Record& record) {
+        return UpdateRow(LayoutOf<Record>(), Table<Record>::Get().ToRow(record));
+    }
+
+private:
+    class Connection;
+
+    template <class Record>
+    static const TableLayout& LayoutOf() {
+        return Table<Record>::Get().Layout();
+    }
+    template <class Record>
+    static std::optional<Record> ToRecord(const std::optional<TableRow>& row) {
+        if (!row) return std::nullopt;
+        return Table<Record>::Get().FromRow(*row);
+    }
+
+    void Create(const TableLayout& table);
+    std::optional<TableRow> Select(const TableLayout& table, std::optional<std::int32_t> key);
+    int CountRows(const TableLayout& table);
+    std::int32_t InsertRow(const TableLayout& table, const TableRow& row, bool replace);
+    bool UpdateRow(const TableLayout& table, const TableRow& row);
+
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace brumvale
