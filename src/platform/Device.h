@@ -11,6 +11,7 @@ struct Device {
     int memoryMb = 8192;
     int refreshRate = 60;
     bool developmentBuild = false;
+    bool inBackground = false;  ///< Written by the host while the window is out of sight.
 
     int targetFrameRate = 60;    ///< Written by the game, held by the host.
     bool quitRequested = false;  ///< Set by the game; the host ends after the frame.

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "platform/Platform.h"
+#include "support/ManualClock.h"
 #include "support/TempFolder.h"
 
 namespace brumvale {
@@ -36,8 +37,16 @@ protected:
 
     static Object& Spawn(std::string name = "Object", const Vec3& position = {});
 
+    /// Puts a `Service` into a slot of `platform`, in place of the embedded one.
+    template <class Service, class Slot>
+    static Service& Install(Slot& slot) {
+        slot = std::make_unique<Service>();
+        return static_cast<Service&>(*slot);
+    }
+
     TempFolder data;
     Platform platform;
+    ManualClock& wallClock = Install<ManualClock>(platform.clock);
     std::vector<std::string> logged;
     int expectedExceptions = 0;
     int exceptions = 0;
