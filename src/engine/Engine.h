@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Outside.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Scene.h"
 #include "engine/timing/MainThread.h"
@@ -36,6 +37,7 @@ private:
 
     Routines routines_;
     DelayedCalls delayedCalls_;
+    Drawables drawables_;
     Camera camera_;
     CameraDirector cameraDirector_;
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Object.h"
 
 namespace brumvale {
@@ -15,6 +16,10 @@ const Bounds& MeshRenderer::WorldBounds() const {
         worldBounds_ = mesh_->LocalBounds().Transformed(Owner().WorldMatrix());
     }
     return worldBounds_;
+}
+
+void MeshRenderer::Submit(DrawList& list) const {
+    if (mesh_) list.Add(mesh_, *material_, Owner().WorldMatrix(), WorldBounds(), tint);
 }
 
 }  // namespace brumvale

@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
-#include "engine/scene/Component.h"
 
 namespace brumvale {
 
 /// Shows a mesh at its object's pose, for as long as it is enabled and the object is active.
-class MeshRenderer final : public Component {
+class MeshRenderer final : public Drawable {
 public:
     /// A null mesh shows nothing.
     MeshRenderer(MeshPtr mesh, const Material& material, Color tint = {})
@@ -25,6 +25,8 @@ public:
 
     /// The box around the mesh as it stands in the world. There must be a mesh.
     const Bounds& WorldBounds() const;
+
+    void Submit(DrawList& list) const override;
 
     /// Multiplies the colours of the mesh.
     Color tint;

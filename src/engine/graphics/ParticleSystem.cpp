@@ -4,6 +4,7 @@
 #include <glm/gtx/hash.hpp>
 
 #include "engine/core/Lists.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/timing/Time.h"
 
@@ -25,10 +26,12 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::OnEnable() {
+    Drawable::OnEnable();
     if (effect_.playOnEnable) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    Drawable::OnDisable();
     Stop();
     particles_.clear();
 }
@@ -53,6 +56,15 @@ void ParticleSystem::LateUpdate() {
 
     elapsed_ += delta;
     emitting_ = effect_.rate > 0 && (effect_.duration == 0 || elapsed_ < effect_.duration);
+}
+
+void ParticleSystem::Submit(DrawList& list) const {
+    if (!effect_.mesh) return;
+    for (const Particle& particle : particles_) {
+        const Mat4 matrix = MatrixOf(particle);
+        list.Add(effect_.mesh, *effect_.material, matrix, effect_.mesh->LocalBounds().Transformed(matrix),
+                 particle.color);
+    }
 }
 
 Mat4 ParticleSystem::MatrixOf(const Particle& particle) const {

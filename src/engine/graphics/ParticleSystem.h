@@ -4,9 +4,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
-#include "engine/scene/Component.h"
 
 namespace brumvale {
 
@@ -39,7 +39,7 @@ struct ParticleEffect {
 };
 
 /// Plays a `ParticleEffect` at its object. Deactivating the object removes the particles at once.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
 public:
     struct Particle {
         Vec3 position;
@@ -60,15 +60,15 @@ public:
     void Stop() { emitting_ = false; }
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
 
-    const ParticleEffect& Effect() const { return effect_; }
     const std::vector<Particle>& Particles() const { return particles_; }
-    Mat4 MatrixOf(const Particle& particle) const;
 
+    void Submit(DrawList& list) const override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    Mat4 MatrixOf(const Particle& particle) const;
     void Emit(int count);
     Vec3 RandomDirection(float spread);
     float Pick(ParticleEffect::Range range) { return random_.Range(range.min, range.max); }

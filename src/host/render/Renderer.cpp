@@ -1,0 +1,53 @@
+#include "host/render/Renderer.h"
+
+#include <string_view>
+
+#include "engine/core/Lists.h"
+
+namespace brumvale {
+namespace {
+
+constexpr int kSamples = 4;  ///< The least that OpenGL ES 3 promises.
+
+}  // namespace
+
+Renderer::Renderer(Quality quality) {
+    if (quality == Quality::Low) edgeFilter_.emplace();
+}
+
+Quality Renderer::SuitableQuality() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software"}) {
+        if (name.find(software) != std::string_view::npos) return Quality::Low;
+    }
+    return Quality::High;
+}
+
+const RenderTarget& Renderer::Draw() {
+    const glm::ivec2 size = Camera::Current().ViewportSize();
+    if (size != size_) Resize(size);
+
+    world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id());
+    if (edgeFilter_) edgeFilter_->Apply();
+    if (multisampled_) multisampled_->CopyTo(picture_->Id());
+    return *picture_;
+}
+
+FrameStats Renderer::Stats() const {
+    const DrawList& list = world_.List();
+    return {list.Main().TriangleCount(), Count(list.Main().Batches()), list.Shadows().TriangleCount(),
+            Count(list.Shadows().Batches())};
+}
+
+void Renderer::Resize(const glm::ivec2& size) {
+    size_ = size;
+    world_.Resize(size);
+    picture_.emplace(size);
+    if (edgeFilter_) {
+        edgeFilter_->Resize(size);
+    } else {
+        multisampled_.emplace(size, kSamples);
+    }
+}
+
+}  // namespace brumvale
