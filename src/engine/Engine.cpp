@@ -3,7 +3,10 @@
 namespace brumvale {
 
 Engine::Engine(Platform& platform, const EngineOptions& options)
-    : platform_(platform), log_(options.printLog), random_(options.seed) {}
+    : platform_(platform),
+      log_(options.printLog),
+      random_(options.seed),
+      preferences_(platform.device.dataFolder / "preferences.json") {}
 
 void Engine::Tick(float realSeconds) {
     time_.BeginFrame(realSeconds);
@@ -15,11 +18,14 @@ void Engine::Tick(float realSeconds) {
     scene_.Update();
     routines_.Update();
     delayedCalls_.Update();
+    tweens_.Update();
+    animators_.Update();
 
     cameraDirector_.Update();
     scene_.LateUpdate();
 
     scene_.EndFrame();
+    preferences_.Save();
 }
 
 }  // namespace brumvale

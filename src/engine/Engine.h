@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/Outside.h"
@@ -9,9 +10,11 @@
 #include "engine/graphics/Drawable.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/timing/MainThread.h"
 #include "engine/timing/Routines.h"
 #include "engine/timing/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace brumvale {
 
@@ -34,9 +37,12 @@ private:
     Random random_;
     Time time_;
     MainThread mainThread_;
+    Preferences preferences_;
 
     Routines routines_;
     DelayedCalls delayedCalls_;
+    Tweens tweens_;
+    Stage<Animator> animators_;
     Drawables drawables_;
     Camera camera_;
     CameraDirector cameraDirector_;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Stage.h"
 
 namespace brumvale {
 
@@ -16,7 +16,7 @@ class Rig;
 
 /// Plays a controller's clips on the joints below its object, which it finds at its first update.
 /// Disabling it pauses it; deactivating its object rewinds the clips but keeps parameters and weights.
-class Animator : public Component {
+class Animator : public Staged<Animator> {
 public:
     /// Without clips it only keeps parameters and weights.
     Animator();
@@ -41,7 +41,6 @@ public:
     /// Calls `listener` each time a clip passes an event of this name, however long the frame.
     void On(std::string event, std::function<void()> listener);
 
-    void OnEnable() override;
     void OnDisable() override;
 
     float speed = 1;
@@ -49,7 +48,7 @@ public:
     bool realTime = false;
 
 private:
-    friend class Animators;
+    friend class Stage<Animator>;
 
     struct Parameter {
         std::string name;
@@ -63,6 +62,7 @@ private:
     void Advance();
     void ChooseClips();
     void Raise(const std::string& event);
+    void Pose();
 
     SharedController controller_;
     std::vector<LayerPlayer> layers_;
@@ -72,7 +72,6 @@ private:
     std::vector<Listener> listeners_;
     bool choiceDue_ = true;
     bool poseDue_ = true;
-    bool listed_ = false;
 };
 
 }  // namespace brumvale

@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
 
 namespace brumvale {
 
 /// Walks its object to a target along the mesh, facing its way, and stops exactly on the target or as near as it can
 /// get. Agents pass through each other. The object may be moved or re-parented from outside at any time.
-class PathAgent : public Component {
+class PathAgent : public Staged<PathAgent> {
 public:
     /// Null stops the agent. Setting the same target again costs nothing, and a target that moves is followed.
     void SetTarget(Object* target);
@@ -20,19 +20,18 @@ public:
     Vec3 Velocity() const { return velocity_; }
     float RemainingDistance() const;
 
-    void OnEnable() override;
     void OnDisable() override;
 
     bool canMove = true;
     /// Within `endReachedDistance` of the path's end. Worked out anew at every update, so clearing it does not last.
     bool reachedEnd = false;
     float maxSpeed = 3;
-    float endReachedDistance = 0.2f;
+    float endReachedDistance = 0.02f;
     /// In degrees a second.
     float turnSpeed = 720;
 
 private:
-    friend class PathAgents;
+    friend class Stage<PathAgent>;
 
     struct Plan {
         Vec3 goal;
@@ -51,7 +50,6 @@ private:
     Handle<Object> target_;
     std::optional<Plan> plan_;
     Vec3 velocity_{0};
-    bool listed_ = false;
 };
 
 }  // namespace brumvale

@@ -96,7 +96,8 @@ private:
     void Advance();
     bool Seek(double time);
     void Show(int cycle, float t);
-    void ShowSteps(float time);
+    void PlaySteps(float time);
+    void UndoSteps(float time);
 
     Handle<const Trackable> owner_;
     Opening opening_;

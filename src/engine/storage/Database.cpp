@@ -1,0 +1,155 @@
+#include "engine/storage/Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/Lists.h"
+
+namespace brumvale {
+namespace {
+
+using Column = TableLayout::Column;
+
+std::string Quoted(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char letter : name) quoted.append(letter == '"' ? 2 : 1, letter);
+    return quoted + '"';
+}
+
+std::string Name(const Column& column) {
+    return Quoted(column.name);
+}
+
+std::string Definition(const Column& column) {
+    if (column.key == ColumnKey::None) return Name(column) + " INTEGER NOT NULL DEFAULT 0";
+    return Name(column) + " INTEGER PRIMARY KEY" + (column.key == ColumnKey::AutoIncrement ? " AUTOINCREMENT" : "");
+}
+
+template <class Describe>
+std::string List(const TableLayout& table, Describe describe) {
+    std::string list;
+    for (const Column& column : table.columns) list += (list.empty() ? "" : ", ") + describe(column);
+    return list;
+}
+
+int KeyIndex(const TableLayout& table) {
+    const auto key = std::ranges::find_if(table.columns, [](const Column& c) { return c.key != ColumnKey::None; });
+    if (key == table.columns.end()) throw std::runtime_error("the table " + table.name + " has no key");
+    return static_cast<int>(key - table.columns.begin());
+}
+
+}  // namespace
+
+/// The open file, with each statement compiled once.
+class Database::Connection {
+public:
+    explicit Connection(const std::filesystem::path& file)
+        : database_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+        // Before anything is written, so that a damaged file stays as it was found.
+        if (database_.execAndGet("PRAGMA quick_check").getString() != "ok") {
+            throw std::runtime_error(file.string() + " is damaged");
+        }
+        // A commit is then one append, with no wait for the disk.
+        database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    }
+
+    /// Returns how many rows changed. The parameter at index `leftNull`, if there is one, is not bound.
+    int Run(const std::string& sql, const TableRow& parameters = {}, int leftNull = -1) {
+        return Bound(sql, parameters, leftNull).exec();
+    }
+
+    std::optional<TableRow> Ask(const std::string& sql, const TableRow& parameters = {}) {
+        SQLite::Statement& statement = Bound(sql, parameters, -1);
+        if (!statement.executeStep()) return std::nullopt;
+        TableRow row;
+        for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(statement.getColumn(i).getInt());
+        statement.reset();
+        return row;
+    }
+
+    bool HasColumn(const std::string& table, const std::string& column) {
+        SQLite::Statement query(database_, "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE");
+        query.bind(1, table);
+        query.bind(2, column);
+        return query.executeStep();
+    }
+
+    std::int32_t LastKey() const { return static_cast<std::int32_t>(database_.getLastInsertRowid()); }
+
+private:
+    SQLite::Statement& Bound(const std::string& sql, const TableRow& parameters, int leftNull) {
+        SQLite::Statement& statement = statements_.try_emplace(sql, database_, sql).first->second;
+        statement.tryReset();
+        statement.clearBindings();
+        for (int i = 0; i < brumvale::Count(parameters); ++i) {
+            if (i != leftNull) statement.bind(i + 1, parameters[i]);
+        }
+        return statement;
+    }
+
+    SQLite::Database database_;
+    std::unordered_map<std::string, SQLite::Statement> statements_;
+};
+
+Database::Transaction::Transaction(Database& database) : database_(database) {
+    database_.connection_->Run("SAVEPOINT batch");
+}
+
+Database::Transaction::~Transaction() {
+    if (committed_) return;
+    try {
+        database_.connection_->Run("ROLLBACK TO batch");
+        database_.connection_->Run("RELEASE batch");
+    } catch (const std::exception&) {
+        // After a full disk or a failed write, SQLite has already rolled back by itself.
+    }
+}
+
+void Database::Transaction::Commit() {
+    database_.connection_->Run("RELEASE batch");
+    committed_ = true;
+}
+
+Database::Database(const std::filesystem::path& file) : connection_(std::make_unique<Connection>(file)) {}
+
+Database::~Database() = default;
+
+void Database::Create(const TableLayout& table) {
+    connection_->Run(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", Quoted(table.name), List(table, Definition)));
+    for (const Column& column : table.columns) {
+        if (connection_->HasColumn(table.name, column.name)) continue;
+        connection_->Run(fmt::format("ALTER TABLE {} ADD COLUMN {}", Quoted(table.name), Definition(column)));
+    }
+}
+
+std::optional<TableRow> Database::Select(const TableLayout& table, std::optional<std::int32_t> key) {
+    const std::string select = fmt::format("SELECT {} FROM {}", List(table, Name), Quoted(table.name));
+    if (!key) return connection_->Ask(select + " ORDER BY rowid LIMIT 1");
+    return connection_->Ask(fmt::format("{} WHERE {} = ?", select, Name(table.columns[KeyIndex(table)])), {*key});
+}
+
+int Database::CountRows(const TableLayout& table) {
+    return connection_->Ask("SELECT count(*) FROM " + Quoted(table.name)).value().front();
+}
+
+std::int32_t Database::InsertRow(const TableLayout& table, const TableRow& row, bool replace) {
+    const auto automatic = std::ranges::find(table.columns, ColumnKey::AutoIncrement, &Column::key);
+    const std::string marks = List(table, [](const Column&) { return std::string("?"); });
+    connection_->Run(fmt::format("{} INTO {} ({}) VALUES ({})", replace ? "REPLACE" : "INSERT", Quoted(table.name),
+                                 List(table, Name), marks),
+                     row, replace ? -1 : static_cast<int>(automatic - table.columns.begin()));
+    return connection_->LastKey();
+}
+
+bool Database::UpdateRow(const TableLayout& table, const TableRow& row) {
+    const int key = KeyIndex(table);
+    const std::string assignments = List(table, [](const Column& column) { return Name(column) + " = ?"; });
+    const std::string sql = fmt::format("UPDATE {} SET {} WHERE {} = ?{}", Quoted(table.name), assignments,
+                                        Name(table.columns[key]), key + 1);
+    return connection_->Run(sql, row) > 0;
+}
+
+}  // namespace brumvale
