@@ -10,20 +10,26 @@ Engine::Engine(Platform& platform, const EngineOptions& options)
 
 void Engine::Tick(float realSeconds) {
     time_.BeginFrame(realSeconds);
+    physics_.HoldExits();
     mainThread_.RunPosted();
 
     scene_.RunPendingStarts();
-    time_.RunPhysicsSteps([&] { scene_.FixedUpdate(); });
+    time_.RunPhysicsSteps([&] {
+        scene_.FixedUpdate();
+        physics_.Step();
+    });
 
     scene_.Update();
     routines_.Update();
     delayedCalls_.Update();
+    agents_.Update();
     tweens_.Update();
     animators_.Update();
 
     cameraDirector_.Update();
     scene_.LateUpdate();
 
+    physics_.ReleaseExits();
     scene_.EndFrame();
     preferences_.Save();
 }

@@ -3,11 +3,14 @@
 #include <cstdint>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/Outside.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -41,8 +44,11 @@ private:
 
     Routines routines_;
     DelayedCalls delayedCalls_;
+    Physics physics_;
+    Stage<PathAgent> agents_;
     Tweens tweens_;
     Stage<Animator> animators_;
+    Audio audio_;
     Drawables drawables_;
     Camera camera_;
     CameraDirector cameraDirector_;

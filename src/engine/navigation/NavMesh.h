@@ -8,6 +8,7 @@
 
 namespace brumvale {
 
+class PathFinder;
 class SolidWatch;
 class TiledMesh;
 
@@ -24,20 +25,22 @@ public:
     void Update() override;
 
     /// False while tiles wait to be baked.
-    bool IsReady() const;
+    bool IsReady() const { return ready_; }
     /// Changes whenever paths may have.
     int Version() const { return version_; }
 
     /// The corners of the way to `to`, or to the nearest point to it that can be reached. The first is the point of the
-    /// mesh nearest to `from`.
+    /// mesh nearest to `from`. A goal that is only too close to a solid can be reached.
     std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to) const;
 
     static inline Handle<NavMesh> instance;
 
 private:
     std::unique_ptr<TiledMesh> mesh_;
+    std::unique_ptr<PathFinder> finder_;
     std::unique_ptr<SolidWatch> solids_;
     int version_ = 0;
+    bool ready_ = false;
 };
 
 }  // namespace brumvale

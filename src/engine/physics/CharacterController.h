@@ -14,6 +14,11 @@ public:
 
     /// Eases the character out of anything that was built on top of it.
     void Update() override;
+
+private:
+    /// The shortest way out of the solids for a character whose middle is at `center`.
+    Vec2 WayOut(const Vec2& center) const;
+    void Shift(const Vec2& offset);
 };
 
 }  // namespace brumvale

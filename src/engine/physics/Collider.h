@@ -19,7 +19,11 @@ enum class ColliderKind {
 class Collider : public Component {
 public:
     ColliderKind Kind() const { return kind_; }
+    bool StopsCharacters() const { return kind_ == ColliderKind::Solid || kind_ == ColliderKind::PlayerBarrier; }
     const Shape& WorldShape() const;
+
+    /// Tells one time of being live from every other, of any collider: later ones are higher, and it is 0 in between.
+    std::uint32_t Serial() const { return serial_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -36,6 +40,7 @@ private:
     Vec3 size_;
     Vec3 center_;
     bool round_;
+    std::uint32_t serial_ = 0;
     mutable Shape shape_;
     mutable std::uint32_t poseVersion_ = 0;
 };

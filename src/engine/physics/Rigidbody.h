@@ -15,6 +15,8 @@ public:
     bool isKinematic = false;
 
 private:
+    void YieldTo(const Shape& body);
+
     Handle<Collider> leaf_;
     Quat closed_ = kNoRotation;
     float angle_ = 0;

@@ -1,0 +1,49 @@
+#include "engine/navigation/SolidWatch.h"
+
+#include <algorithm>
+
+#include "engine/physics/Physics.h"
+
+namespace brumvale {
+
+void SolidWatch::Update(const std::function<void(const Shape&)>& changed) {
+    AddNewSolids();
+    std::erase_if(solids_, [&](const Solid& solid) {
+        const bool gone = !solid.collider || solid.collider->Serial() != solid.serial;
+        if (gone && solid.footprint) changed(*solid.footprint);
+        return gone;
+    });
+    for (Solid& solid : solids_) {
+        const Shape& shape = solid.collider->WorldShape();
+        if (solid.lastSeen != shape) {
+            solid.lastSeen = shape;
+        } else if (solid.footprint != shape) {
+            if (solid.footprint) changed(*solid.footprint);
+            solid.footprint = shape;
+            changed(shape);
+        }
+    }
+}
+
+std::vector<Shape> SolidWatch::Footprints() const {
+    std::vector<Shape> footprints;
+    for (const Solid& solid : solids_) {
+        if (solid.footprint && solid.footprint->StandsInTheWay()) footprints.push_back(*solid.footprint);
+    }
+    return footprints;
+}
+
+void SolidWatch::AddNewSolids() {
+    const bool firstLook = lastSerial_ == 0;
+    const auto& obstacles = Physics::Current().Obstacles();
+    const auto firstNew = std::ranges::upper_bound(obstacles, lastSerial_, {}, &Collider::Serial);
+    for (Collider* obstacle : std::ranges::subrange(firstNew, obstacles.end())) {
+        lastSerial_ = obstacle->Serial();
+        if (obstacle->Kind() != ColliderKind::Solid) continue;
+        solids_.push_back({obstacle, lastSerial_});
+        // What the scene was loaded with stands already.
+        if (firstLook) solids_.back().lastSeen = obstacle->WorldShape();
+    }
+}
+
+}  // namespace brumvale
