@@ -3,6 +3,7 @@
 #include <bitset>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Ambient.h"
 #include "engine/core/Math.h"
 
@@ -22,7 +23,7 @@ struct PointerEvent {
 /// The pointer and the keys as they stand this frame. Screen points are pixels from the bottom left.
 class Input : public Ambient<Input> {
 public:
-    static Vec2 ScreenSize() { return Current().screenSize_; }
+    static Vec2 ScreenSize() { return Camera::Current().ViewportSize(); }
 
     static Vec2 PointerPosition() { return Current().pointer_; }
     static bool PointerHeld() { return Current().pointerHeld_; }
@@ -43,9 +44,6 @@ public:
     static void InjectKey(Key key, bool down) { Current().queuedKeys_.push_back({key, down}); }
     static void InjectTap(Vec2 point);
 
-    /// Takes effect at once.
-    static void SetScreenSize(Vec2 pixels) { Current().screenSize_ = glm::max(pixels, Vec2(1)); }
-
     void BeginFrame();
     const std::vector<PointerEvent>& PointerEvents() const { return pointerEvents_; }
     void SetPressTakenByUi(bool taken) { pressTakenByUi_ = taken; }
@@ -61,7 +59,6 @@ private:
     static void Inject(const PointerEvent& event) { Current().queuedPointerEvents_.push_back(event); }
     bool Happened(PointerEvent::Kind kind) const;
 
-    Vec2 screenSize_{540, 960};
     Vec2 pointer_{0};
     bool pointerHeld_ = false;
     bool pressTakenByUi_ = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Object.h"
 #include "engine/ui/Frame.h"
 
@@ -25,11 +23,11 @@ public:
 
     /// Pixels to a unit of a screen canvas.
     static float ScreenScale();
+    static Frame ScreenFrame();
 
     /// Enabled and active, as is every canvas above it.
     bool IsShown() const;
-    /// None for a world canvas while there is no camera.
-    std::optional<Frame> RootFrame() const;
+    Frame RootFrame() const;
 
     void Awake() override;
 

@@ -39,7 +39,7 @@ struct Frame {
     /// None when the element is collapsed, seen edge on or behind the camera.
     std::optional<Vec2> ToLocal(Vec2 screenPoint) const;
     Area ScreenBounds() const;
-    bool Covers(Vec2 screenPoint) const;
+    bool Covers(Vec2 screenPoint, float margin) const;
 };
 
 }  // namespace brumvale

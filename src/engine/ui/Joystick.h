@@ -18,13 +18,14 @@ public:
     void OnDisable() override;
 
     Handle<Image> base;    ///< Enabled exactly while the stick is in use.
-    Handle<Image> knob;    ///< A child of the base.
+    Handle<Object> knob;  ///< A child of the base.
+    Handle<Object> trim;  ///< Optional: more of its looks, shown along with the base.
     float radius = 110;    ///< The knob's travel.
     Vec2 restPosition{0};  ///< The base's anchored position while the keys drive it.
 
 private:
     void Read();
-    Vec2 ReadPointer();
+    Vec2 ReadPointer() const;
     void Show(bool inUse, Vec2 value);
 
     std::optional<Vec2> center_;  ///< On screen, while the pointer holds the stick.

@@ -10,7 +10,7 @@ enum class Axis { Horizontal, Vertical };
 
 /// Lines its active children up in sibling order, from the left or the top, and sizes its own box to hold them.
 ///
-/// The children are anchored to the middle of its left or top edge. They are placed anew only when their order, number
+/// The children are anchored to its left or top edge. They are placed anew only when their order, number
 /// or sizes have changed or the group is enabled again, so in between they can be animated. That happens when they are
 /// drawn, pressed or asked for their `AnchoredPosition`; call `Arrange` before reading a local position directly.
 class LayoutGroup : public Component {
@@ -18,6 +18,8 @@ public:
     explicit LayoutGroup(Axis along = Axis::Vertical, float gap = 0) : axis(along), spacing(gap) {}
 
     void Arrange();
+    /// Arranges the enabled group on `object`, if there is one.
+    static void ArrangeOn(const Object& object);
 
     void OnEnable() override { arranged_.clear(); }
 

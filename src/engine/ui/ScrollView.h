@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerTarget.h"
 

@@ -1,0 +1,20 @@
+#include "engine/ui/Button.h"
+
+#include "engine/ui/Placement.h"
+
+namespace brumvale {
+
+void Button::OnPress(Vec2 /*point*/) {
+    pressed_ = true;
+}
+
+void Button::OnDrag(Vec2 point) {
+    pressed_ = Place(Owner()).Covers(point, touchMargin);
+}
+
+void Button::OnRelease(bool inside) {
+    pressed_ = false;
+    if (inside && interactable) Click();
+}
+
+}  // namespace brumvale

@@ -1,0 +1,41 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+
+namespace brumvale {
+
+float Canvas::ScreenScale() {
+    const Vec2 fit = Input::ScreenSize() / kReferenceSize;
+    return glm::min(fit.x, fit.y);
+}
+
+Frame Canvas::ScreenFrame() {
+    const Vec2 half = Input::ScreenSize() / ScreenScale() / 2.0f;
+    return {Compose({}, kNoRotation, Vec3(1.0f / half, 0)), {-half, half}};
+}
+
+bool Canvas::IsShown() const {
+    if (!IsLive()) return false;
+    const auto* outer = Owner().Parent()->GetInParents<Canvas>();
+    return !outer || outer->IsShown();
+}
+
+Frame Canvas::RootFrame() const {
+    const Object& owner = Owner();
+    if (space == CanvasSpace::Screen) {
+        Frame frame = ScreenFrame();
+        frame.toClip *= Compose({}, kNoRotation, owner.LocalScale());
+        return frame;
+    }
+    const Camera& camera = Camera::Current();
+    const Quat rotation = space == CanvasSpace::Billboard ? camera.Rotation() : owner.Rotation();
+    return {camera.ViewProjection() * Compose(owner.Position(), rotation, owner.Scale() / kUnitsPerWorldUnit)};
+}
+
+void Canvas::Awake() {
+    Ui::Current().Register(*this);
+}
+
+}  // namespace brumvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Frame.h"
+
+// Works out where UI elements are. Nothing is kept: hidden UI costs nothing, and only drawing and presses ask.
+
+namespace brumvale {
+
+/// The frame of `child`, given that of its parent.
+Frame PlaceChild(const Frame& parentFrame, const Object& child);
+
+/// The frame of any object under a canvas, shown or not. Outside a canvas, the screen stands in for one.
+Frame Place(const Object& object);
+
+/// Active, and not the root of a canvas of its own.
+bool BelongsToParentCanvas(const Object& child);
+
+}  // namespace brumvale

@@ -1,0 +1,111 @@
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/ScrollView.h"
+
+namespace brumvale {
+namespace {
+
+/// How far a press must travel, in screen units, before it is a scroll and no longer a tap.
+constexpr float kDragThreshold = 24;
+
+std::tuple<int, int, float> DrawOrder(const Canvas* canvas) {
+    if (canvas->space == CanvasSpace::Screen) return {2, canvas->sortOrder, 0};
+    const float depth = glm::dot(canvas->Owner().Position(), Camera::Current().Forward());
+    return {canvas->space == CanvasSpace::Plane ? 0 : 1, canvas->sortOrder, -depth};
+}
+
+PointerTarget* TopmostIn(const Object& object, const Frame& frame, Vec2 point) {
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        const Object& child = object.Child(i);
+        if (!BelongsToParentCanvas(child)) continue;
+        if (PointerTarget* hit = TopmostIn(child, PlaceChild(frame, child), point)) return hit;
+    }
+    auto* target = object.Get<PointerTarget>();
+    return target && target->IsEnabled() && frame.Covers(point, target->touchMargin) ? target : nullptr;
+}
+
+ScrollView* ScrollViewAround(const PointerTarget* target) {
+    return target ? target->Owner().GetInParents<ScrollView>() : nullptr;
+}
+
+}  // namespace
+
+void Ui::Register(Canvas& canvas) {
+    std::erase_if(canvases_, [](const Handle<Canvas>& known) { return !known; });
+    canvases_.emplace_back(canvas);
+}
+
+std::vector<Canvas*> Ui::ShownCanvases() const {
+    std::vector<Canvas*> shown;
+    for (Canvas* canvas : canvases_) {
+        if (canvas && canvas->IsShown()) shown.push_back(canvas);
+    }
+    std::ranges::stable_sort(shown, {}, DrawOrder);
+    return shown;
+}
+
+PointerTarget* Ui::TargetAt(Vec2 point) const {
+    const std::vector<Canvas*> shown = ShownCanvases();
+    for (auto canvas = shown.rbegin(); canvas != shown.rend(); ++canvas) {
+        const Object& root = (*canvas)->Owner();
+        const auto* raycaster = root.Get<Raycaster>();
+        if (!raycaster || !raycaster->IsEnabled()) continue;
+        if (PointerTarget* hit = TopmostIn(root, (*canvas)->RootFrame(), point)) return hit;
+    }
+    return nullptr;
+}
+
+void Ui::Update() {
+    for (const PointerEvent& event : Input::Current().PointerEvents()) Guarded("UI", [&] { Route(event); });
+    pointerRouted.Raise();
+}
+
+void Ui::Route(const PointerEvent& event) {
+    switch (event.kind) {
+        case PointerEvent::Kind::Down:
+            Press(event.point);
+            break;
+        case PointerEvent::Kind::Move:
+            Drag(event.point);
+            break;
+        case PointerEvent::Kind::Up:
+            // A fresh hit test, so that a button that was hidden or covered meanwhile does not fire.
+            if (held_) Release(TargetAt(event.point) == held_);
+            break;
+        case PointerEvent::Kind::Wheel:
+            if (ScrollView* view = ScrollViewAround(TargetAt(event.point))) view->ScrollByWheel(event.notches);
+            break;
+    }
+}
+
+void Ui::Press(Vec2 point) {
+    Release(false);
+    held_ = TargetAt(point);
+    pressPoint_ = point;
+    Input::Current().SetPressTakenByUi(held_);
+    if (held_) held_->OnPress(point);
+}
+
+void Ui::Drag(Vec2 point) {
+    if (!held_) return;
+    const bool travelled = glm::distance(point, pressPoint_) > kDragThreshold * Canvas::ScreenScale();
+    if (ScrollView* view = ScrollViewAround(held_); view && travelled && !held_->KeepsDrags()) {
+        Release(false);
+        held_ = view;
+        view->OnPress(pressPoint_);
+    }
+    held_->OnDrag(point);
+}
+
+void Ui::Release(bool inside) {
+    if (PointerTarget* target = std::exchange(held_, nullptr)) target->OnRelease(inside);
+}
+
+}  // namespace brumvale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ambient.h"
+#include "engine/core/Event.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerTarget.h"
+
+namespace brumvale {
+
+/// Keeps the canvases in order and hands each press to the topmost element that takes it.
+class Ui : public Ambient<Ui> {
+public:
+    void Register(Canvas& canvas);
+
+    /// Back to front: planes, then billboards from far to near, then the screen by sort order.
+    std::vector<Canvas*> ShownCanvases() const;
+
+    /// What a press at a screen point would go to; null for the world.
+    PointerTarget* TargetAt(Vec2 point) const;
+
+    void Update();
+
+    /// Raised every frame once it is known who took the press.
+    Event<> pointerRouted;
+
+private:
+    void Route(const PointerEvent& event);
+    void Press(Vec2 point);
+    void Drag(Vec2 point);
+    void Release(bool inside);
+
+    Handles<Canvas> canvases_;
+    Handle<PointerTarget> held_;
+    Vec2 pressPoint_{0};
+};
+
+}  // namespace brumvale
