@@ -17,3 +17,10 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE "${RECAST_HEADERS}")
 target_link_libraries(recast INTERFACE "${RECAST_LIBRARY}" "${DETOUR_LIBRARY}")
+
+find_file(BRUMVALE_TEXT_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+find_file(BRUMVALE_EMOJI_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto REQUIRED)
+add_library(fonts INTERFACE)
+target_link_libraries(fonts INTERFACE Freetype::Freetype)
+target_compile_definitions(fonts INTERFACE BRUMVALE_TEXT_FONT="${BRUMVALE_TEXT_FONT}"
+                                           BRUMVALE_EMOJI_FONT="${BRUMVALE_EMOJI_FONT}")

@@ -12,6 +12,8 @@ void Engine::Tick(float realSeconds) {
     time_.BeginFrame(realSeconds);
     physics_.HoldExits();
     mainThread_.RunPosted();
+    input_.BeginFrame();
+    ui_.Update();
 
     scene_.RunPendingStarts();
     time_.RunPhysicsSteps([&] {

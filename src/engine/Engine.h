@@ -9,6 +9,7 @@
 #include "engine/core/Outside.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/DelayedCalls.h"
@@ -18,6 +19,7 @@
 #include "engine/timing/Routines.h"
 #include "engine/timing/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
 
 namespace brumvale {
 
@@ -52,6 +54,8 @@ private:
     Drawables drawables_;
     Camera camera_;
     CameraDirector cameraDirector_;
+    Input input_;
+    Ui ui_;
 
     /// Last, so that its components can still reach every system while they are destroyed.
     Scene scene_;

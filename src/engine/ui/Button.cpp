@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/ui/Placement.h"
+#include "engine/ui/Ui.h"
 
 namespace brumvale {
 
@@ -14,7 +15,9 @@ void Button::OnDrag(Vec2 point) {
 
 void Button::OnRelease(bool inside) {
     pressed_ = false;
-    if (inside && interactable) Click();
+    if (!inside || !interactable) return;
+    Ui::Current().buttonClicked.Raise();
+    Click();
 }
 
 }  // namespace brumvale

@@ -18,8 +18,8 @@ public:
     void OnDisable() override;
 
     Handle<Image> base;    ///< Enabled exactly while the stick is in use.
-    Handle<Object> knob;  ///< A child of the base.
-    Handle<Object> trim;  ///< Optional: more of its looks, shown along with the base.
+    Handle<Object> knob;   ///< A child of the base.
+    Handle<Object> trim;   ///< Optional: more of its looks, shown along with the base.
     float radius = 110;    ///< The knob's travel.
     Vec2 restPosition{0};  ///< The base's anchored position while the keys drive it.
 

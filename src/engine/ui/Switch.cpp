@@ -4,8 +4,14 @@ namespace brumvale {
 
 void Switch::SetOn(bool on) {
     if (on == on_) return;
-    on_ = on;
+    SetOnWithoutNotify(on);
     onValueChanged.Raise(on);
+}
+
+void Switch::SetOnWithoutNotify(bool on) {
+    on_ = on;
+    if (onLook) onLook->SetActive(on);
+    if (offLook) offLook->SetActive(!on);
 }
 
 void Switch::Click() {

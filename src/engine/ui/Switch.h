@@ -10,9 +10,11 @@ public:
     bool IsOn() const { return on_; }
     /// Raises `onValueChanged` if that is a change.
     void SetOn(bool on);
-    void SetOnWithoutNotify(bool on) { on_ = on; }
+    void SetOnWithoutNotify(bool on);
 
     Event<bool> onValueChanged;
+    Handle<Object> onLook;  ///< Optional: active while it is on.
+    Handle<Object> offLook;
 
 private:
     void Click() override;

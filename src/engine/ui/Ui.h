@@ -25,6 +25,8 @@ public:
 
     /// Raised every frame once it is known who took the press.
     Event<> pointerRouted;
+    /// Raised for every button and switch, just before its own listeners: the place for a click sound.
+    Event<> buttonClicked;
 
 private:
     void Route(const PointerEvent& event);

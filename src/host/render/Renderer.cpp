@@ -29,6 +29,7 @@ const RenderTarget& Renderer::Draw() {
 
     world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id());
     if (edgeFilter_) edgeFilter_->Apply();
+    ui_.Draw();
     if (multisampled_) multisampled_->CopyTo(picture_->Id());
     return *picture_;
 }

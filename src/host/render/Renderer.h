@@ -6,6 +6,7 @@
 #include "host/render/FrameStats.h"
 #include "host/render/Quality.h"
 #include "host/render/RenderTarget.h"
+#include "host/render/UiPass.h"
 #include "host/render/WorldPass.h"
 
 namespace brumvale {
@@ -31,6 +32,7 @@ private:
     std::optional<RenderTarget> multisampled_;  ///< At high quality.
     std::optional<EdgeFilter> edgeFilter_;      ///< At low quality.
     WorldPass world_;
+    UiPass ui_;
 };
 
 }  // namespace brumvale

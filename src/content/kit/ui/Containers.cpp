@@ -1,0 +1,79 @@
+#include "content/kit/ui/Containers.h"
+
+#include "engine/ui/PopIn.h"
+#include "engine/ui/PressArea.h"
+
+namespace brumvale::ui {
+namespace {
+
+Object& AddGroup(Object& parent, const Box& box, Axis axis, float spacing) {
+    Object& group = AddElement(parent, box, axis == Axis::Vertical ? "Column" : "Row");
+    group.Add<LayoutGroup>(axis, spacing);
+    return group;
+}
+
+}  // namespace
+
+Screen AddScreen(Object& parent, std::string name, int sortOrder) {
+    Object& root = parent.AddChild(std::move(name));
+    return {root, root.Add<Canvas>(sortOrder), root.Add<Raycaster>()};
+}
+
+Object& AddCard(Object& parent, const Box& box, Color color, float radius) {
+    Object& card = AddElement(parent, box, "Card");
+    AddPlate(card, Inset(0, kLip, 0, -kLip), LipColor(color), radius);
+    AddPlate(card, Stretch(), color, radius);
+    return card;
+}
+
+Object& AddBackdrop(Object& parent, Color color) {
+    Object& backdrop = AddImage(parent, Stretch(-4), Sprite{}, color).Owner();
+    backdrop.Add<PressArea>();
+    backdrop.Add<PopIn>(1.0f);
+    return backdrop;
+}
+
+Modal AddModal(Object& parent, std::string_view title, Vec2 size, Color ribbon) {
+    Object& root = AddElement(parent, Stretch(), std::string(title));
+    AddBackdrop(root);
+
+    Object& card = AddElement(root, Sized(size.x, size.y), "Card");
+    card.Add<PopIn>();
+    AddPlate(card, Inset(0, 2 * kLip, 0, -2 * kLip), LipColor(ribbon.Lighter(0.75f)), 60);
+    AddImage(card, Stretch(), Sprite::RoundedBox(60).Shaded(ribbon.Lighter(0.9f), palette::kWhite));
+    Text& heading = AddRibbon(card, Top(0, 0, glm::min(size.x - 300, 640.0f), 124), title, ribbon);
+    return {root, card, heading, AddCloseButton(card)};
+}
+
+Text& AddRibbon(Object& parent, const Box& box, std::string_view title, Color color) {
+    Object& ribbon = AddElement(parent, box, "Ribbon");
+    AddPlate(ribbon, Inset(-44, 34, -44, -4), LipColor(color).Darker(0.08f), 22);
+    Object& banner = AddCard(ribbon, Stretch(), color, 34);
+    const Sprite gloss = Sprite::RoundedBox(28).Shaded(palette::kWhite, palette::kWhite.WithAlpha(0));
+    AddImage(banner, Inset(6, 6, 6, 24), gloss, palette::kWhite.WithAlpha(0.3f));
+
+    Text& label = AddOutlinedLabel(banner, Inset(30, 8, 30, 8), title, 68);
+    label.outlineColor = LipColor(color).Darker(0.3f);
+    return label;
+}
+
+Object& AddRow(Object& parent, const Box& box, float spacing) {
+    return AddGroup(parent, box, Axis::Horizontal, spacing);
+}
+
+Object& AddColumn(Object& parent, const Box& box, float spacing) {
+    return AddGroup(parent, box, Axis::Vertical, spacing);
+}
+
+ScrollList AddScrollList(Object& parent, const Box& box, float spacing, Axis axis) {
+    auto& view = AddElement(parent, box, "ScrollList").Add<ScrollView>(axis);
+    const bool vertical = axis == Axis::Vertical;
+    const Anchors edge = vertical ? Anchors{{0, 1}, {1, 1}} : Anchors{{0, 0}, {0, 1}};
+    Object& content = AddGroup(view.Owner(), {.anchors = edge}, axis, spacing);
+    content.Get<LayoutGroup>()->padding = spacing;
+    view.content = content.Get<Rect>();
+    view.content->pivot = vertical ? Vec2(0.5f, 1) : Vec2(0, 0.5f);
+    return {view, content};
+}
+
+}  // namespace brumvale::ui
