@@ -1,1 +1,47 @@
-int main() {}
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fmt/format.h>
+#include <random>
+
+#include "host/app/Application.h"
+#include "host/render/Renderer.h"
+#include "host/window/FramePacer.h"
+#include "host/window/WindowEvents.h"
+
+namespace brumvale {
+namespace {
+
+void Play() {
+    const Window window;
+    Platform platform = MakePlatform(Window::DataFolder());
+    window.Describe(platform.device);
+
+    Application application(std::move(platform), {.seed = std::random_device{}(), .printLog = true});
+    Renderer renderer(Renderer::SuitableQuality());
+    FramePacer pacer;
+
+    const Device& device = Outside().device;
+    while (!device.quitRequested) {
+        const float seconds = pacer.WaitForNextFrame(device.targetFrameRate);
+        PumpEvents(window);
+        application.Tick(seconds);
+        if (device.inBackground) continue;
+
+        renderer.Draw().CopyTo(0);
+        window.Present();
+    }
+}
+
+}  // namespace
+}  // namespace brumvale
+
+int main() {
+    try {
+        brumvale::Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "brumvale: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

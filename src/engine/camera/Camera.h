@@ -12,7 +12,7 @@ struct Shot {
     float fieldOfView = 36;  ///< Vertical, in a 9:16 window.
 };
 
-/// The one view of the world. The virtual cameras steer it; the host tells it the size of the window.
+/// The one view of the world. The virtual cameras steer it, and it fills the window.
 class Camera : public Ambient<Camera> {
 public:
     static constexpr float kNear = 1;
@@ -25,8 +25,7 @@ public:
     Vec3 Forward() const { return shot_.rotation * kForward; }
 
     /// In pixels.
-    const Vec2& ViewportSize() const { return viewportSize_; }
-    void SetViewportSize(const Vec2& pixels) { viewportSize_ = glm::max(pixels, Vec2(1)); }
+    static Vec2 ViewportSize();
 
     /// The shot's vertical field of view, fitted to the window: a taller window shows more height in place of less
     /// width, and a wide one moves in a little.
@@ -48,7 +47,6 @@ private:
     Vec2 HalfExtent() const;
 
     Shot shot_;
-    Vec2 viewportSize_{540, 960};
 };
 
 }  // namespace brumvale

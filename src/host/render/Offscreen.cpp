@@ -3,6 +3,7 @@
 #include <stb_image_write.h>
 #include <stdexcept>
 
+#include "engine/input/Input.h"
 #include "host/render/HeadlessContext.h"
 #include "host/render/Renderer.h"
 
@@ -17,13 +18,13 @@ struct Offscreen::Device {
 
 Offscreen::Offscreen(int width, int height, Quality quality)
     : size_(width, height), device_(std::make_unique<Device>(quality)) {
-    Camera::Current().SetViewportSize(size_);
+    Input::SetScreenSize(size_);
 }
 
 Offscreen::~Offscreen() = default;
 
 FrameStats Offscreen::Draw() {
-    Camera::Current().SetViewportSize(size_);
+    Input::SetScreenSize(size_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, device_->renderer.Draw().Id());
     glFinish();
     return device_->renderer.Stats();

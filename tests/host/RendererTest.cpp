@@ -1,0 +1,42 @@
+#include "engine/camera/CameraRig.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SunView.h"
+#include "host/render/Offscreen.h"
+#include "support/EngineFixture.h"
+#include "support/TestMeshes.h"
+
+namespace brumvale {
+namespace {
+
+constexpr Material kMatt{.name = "Matt", .gloss = 0};
+constexpr Material kMark{.name = "Mark", .unlit = true, .transparent = true};
+
+using RendererTest = EngineFixture;
+
+TEST_F(RendererTest, DrawsTrueColoursShadowsMirroredThingsAndMarksAtEitherQuality) {
+    constexpr int kSide = 160;
+    constexpr Color kFloor = Rgb(0xc8c8c8);
+    const Vec3 shaded{-5, 0, 0};
+    const Vec3 roof = shaded + kToSun * 6.0f;
+    const Vec3 mark{4, 0.02f, 0};
+    Spawn("Floor").Add<MeshRenderer>(FlatSquare(100), kMatt, kFloor);
+    Spawn("Roof", roof).Add<MeshRenderer>(FlatSquare(2), kMatt, Rgb(0xc80000)).Owner().SetLocalScale({-1, 1, 1});
+    Spawn("Mark", mark).Add<MeshRenderer>(FlatSquare(2), kMark, Rgb(0x0000c8, 0.5f));
+    AddCamera(Scene::Root(), "Camera");
+    Step();
+
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        const auto pixels = Offscreen(kSide, kSide, quality).Capture();
+        const auto colorAt = [&](const Vec3& point) {
+            const glm::ivec2 pixel = Camera::Current().WorldToScreen(point);
+            return Vec3(pixels.at(pixel.y * kSide + pixel.x));
+        };
+        EXPECT_LT(glm::distance(colorAt({0, 0, -4}), Vec3(200)), 8);
+        EXPECT_LT(glm::distance(colorAt(roof), Vec3(200, 0, 0)), 8);
+        EXPECT_LT(glm::distance(colorAt(mark), Vec3(100, 100, 200)), 8);
+        EXPECT_LT(colorAt(shaded).r, 175);
+    }
+}
+
+}  // namespace
+}  // namespace brumvale

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window, on a display of its own. Screenshots are left in screenshots/ beside it.
+# Usage: window.sh <the brumvale program>
+set -euo pipefail
+
+program=$(realpath "$1")
+if [ "${2:-}" != --on-own-display ]; then
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$program" --on-own-display
+fi
+
+shots=$(dirname "$program")/screenshots
+scratch=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+mkdir -p "$shots"
+cd "$scratch"  # The game must find its assets from anywhere.
+export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "window: $1; the game wrote:" >&2
+    cat log >&2
+    exit 1
+}
+
+# await <what> <command>...: tries the command until it succeeds.
+await() {
+    local deadline=$((SECONDS + 60))
+    until "${@:2}"; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $1"
+        [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $1"
+        sleep 0.1
+    done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Brumvale$'); }
+
+screenshot() { xwd -silent -id "$window" | convert xwd:- "$shots/$1.png"; }
+
+# shows_picture <name> <size>: the window has that size, and more than flat colour in its far corner.
+shows_picture() {
+    screenshot "$1" &&
+        [ "$(identify -format %wx%h "$shots/$1.png")" = "$2" ] &&
+        [ "$(convert "$shots/$1.png" -gravity SouthEast -crop 40%x40%+0+0 -format %k info:)" -gt 50 ]
+}
+
+start() {
+    "$program" >log 2>&1 &
+    game=$!
+    await "the window" find_window
+    await "the first picture" shows_picture start 540x960
+    xdotool windowfocus "$window"
+}
+
+quit() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game did not end cleanly"
+    game=
+    if grep -qiE 'exception|\[error\]' log; then fail "the game logged an error"; fi
+}
+
+# refuses <text> <variable>=<value>...: the game ends by itself, with a failure and one line that holds the text.
+refuses() {
+    local status=0
+    timeout 60 env "${@:2}" "$program" >log 2>&1 || status=$?
+    [ "$status" -eq 1 ] || fail "expected exit status 1 for '$1', got $status"
+    [ "$(wc -l <log)" -eq 1 ] && grep -q "$1" log || fail "expected one line about '$1'"
+}
+
+refuses "no display" DISPLAY=
+refuses "OpenGL ES 3" MESA_GLES_VERSION_OVERRIDE=2.0
+
+start
+xdotool windowmove "$window" 0 0 windowsize "$window" 1100 620
+await "a picture in landscape" shows_picture landscape 1100x620
+quit
+[ -d "$XDG_DATA_HOME/brumvale" ] || fail "no data folder was made"
+
+echo "window: passed"
