@@ -1,8 +1,8 @@
 // The light is worked out on sRGB values and tuned so that a sunlit floor shows exactly the colour it was given.
 
-const vec3 kSkyLight = vec3(0.74, 0.735, 0.83);
-const vec3 kGroundLight = vec3(0.60, 0.53, 0.60);
-const vec3 kSunLight = vec3(0.225, 0.225, 0.125);
+const vec3 kSkyLight = vec3(0.745, 0.735, 0.82);
+const vec3 kGroundLight = vec3(0.68, 0.60, 0.66);
+const vec3 kSunLight = vec3(0.205, 0.215, 0.12);
 const float kEyeLight = 0.09;  // Gives shape to what the sun does not reach.
 
 uniform highp sampler2DShadow shadowMap;
@@ -31,7 +31,7 @@ float Sunshine() {
 void main() {
     vec3 normal = normalize(worldNormal);
     float sun = max(dot(normal, toSun), 0.0);
-    sun = sun * (1.4 - 0.4 * sun) * Sunshine();
+    sun = sun * (1.8 - 0.8 * sun) * Sunshine();
 
     vec3 light = mix(kGroundLight, kSkyLight, normal.y * 0.5 + 0.5) + kSunLight * sun + kEyeLight * dot(normal, toEye);
 

@@ -8,13 +8,21 @@ namespace {
 /// To the sun all casters are alike, which lets more of them share a batch.
 constexpr Material kCaster{.name = "Caster"};
 
+/// The box around a thing and its shadow, down to the ground.
+Bounds WithShadow(Bounds bounds) {
+    const Vec3 fall = kToSun * (std::max(bounds.max.y, 0.0f) / kToSun.y);
+    const Bounds landed{bounds.min - fall, bounds.max - fall};
+    bounds.Include(landed.min);
+    bounds.Include(landed.max);
+    return bounds;
+}
+
 }  // namespace
 
 void DrawList::Build(const Vec2& shadowMapSize) {
     const Camera& camera = Camera::Current();
     sun_ = SunView(camera, shadowMapSize);
-    cameraFrustum_ = Frustum(camera.ViewProjection());
-    sunFrustum_ = Frustum(sun_.viewProjection);
+    frustum_ = Frustum(camera.ViewProjection());
 
     main_.Clear();
     shadows_.Clear();
@@ -25,8 +33,8 @@ void DrawList::Build(const Vec2& shadowMapSize) {
 
 void DrawList::Add(const MeshPtr& mesh, const Material& material, const Mat4& matrix, const Bounds& bounds,
                    Color tint) {
-    const bool seen = cameraFrustum_.Touches(bounds);
-    const bool casts = material.castsShadow && !material.transparent && sunFrustum_.Touches(bounds);
+    const bool seen = frustum_.Touches(bounds);
+    const bool casts = material.castsShadow && !material.transparent && (seen || frustum_.Touches(WithShadow(bounds)));
     if (!seen && !casts) return;
     // Things are scaled to nothing before they spring up.
     if (!std::isnormal(glm::determinant(glm::mat3(matrix)))) return;

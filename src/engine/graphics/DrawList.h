@@ -21,8 +21,7 @@ public:
 
 private:
     SunView sun_;
-    Frustum cameraFrustum_;
-    Frustum sunFrustum_;
+    Frustum frustum_;
     DrawPass main_;
     DrawPass shadows_;
 };

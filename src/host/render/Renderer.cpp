@@ -1,5 +1,6 @@
 #include "host/render/Renderer.h"
 
+#include <malloc.h>
 #include <string_view>
 
 #include "engine/core/Lists.h"
@@ -9,9 +10,18 @@ namespace {
 
 constexpr int kSamples = 4;  ///< The least that OpenGL ES 3 promises.
 
+/// A software renderer allocates and frees megabytes in every frame. Handing them back to the system each time, only
+/// to fault them in again, takes a third of the frame.
+void KeepFreedMemory() {
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes / 8);
+}
+
 }  // namespace
 
 Renderer::Renderer(Quality quality) {
+    KeepFreedMemory();
     if (quality == Quality::Low) edgeFilter_.emplace();
 }
 
