@@ -9,6 +9,8 @@ namespace brumvale {
 /// A rewarded ad that the network has delivered. It can be shown once.
 class LoadedAd {
 public:
+    static constexpr std::int64_t kMicrosPerUnit = 1'000'000;
+
     /// A showing ends with either `closed` or `failed`.
     struct Listener {
         std::function<void()> opened;

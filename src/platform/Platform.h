@@ -22,7 +22,7 @@ struct Platform {
     Device device;
     Accounts accounts;
     std::unique_ptr<Clock> clock;
-    std::shared_ptr<Network> network;  ///< Shared with the services that go through it.
+    std::unique_ptr<Network> network;
     std::unique_ptr<Intents> intents;
     std::unique_ptr<Review> review;
     std::unique_ptr<Notifications> notifications;

@@ -54,6 +54,8 @@ public:
 
     explicit ParticleSystem(ParticleEffect effect) : effect_(std::move(effect)) {}
 
+    const Material& GetMaterial() const { return *effect_.material; }
+
     /// Emits the burst and starts the stream.
     void Play();
     /// Ends the stream; the particles in the air live on.

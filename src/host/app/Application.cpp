@@ -9,8 +9,4 @@ Application::Application(Platform platform, const EngineOptions& options)
     Scene::Current().Load(BuildMainScene);
 }
 
-Platform MakePlatform(const std::filesystem::path& dataFolder) {
-    return {.device = {.dataFolder = dataFolder, .assetsFolder = BRUMVALE_ASSETS}};
-}
-
 }  // namespace brumvale

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/Engine.h"
-#include "platform/Platform.h"
+#include "host/app/MakePlatform.h"
 
 namespace brumvale {
 
@@ -20,8 +18,5 @@ private:
     Platform platform_;
     Engine engine_;
 };
-
-/// The platform that the settings ask for, keeping its files in `dataFolder`.
-Platform MakePlatform(const std::filesystem::path& dataFolder);
 
 }  // namespace brumvale

@@ -1,0 +1,13 @@
+#include "game/services/ShortNotice.h"
+
+#include "engine/ui/Text.h"
+
+namespace brumvale {
+
+void ShortNotice::Show(const Prefab& look, std::string_view text, float seconds) {
+    Object& copy = look.Instantiate();
+    copy.GetAll<Text>().at(0)->SetText(text);
+    copy.Add<ShortNotice>().Invoke(&ShortNotice::Remove, seconds);
+}
+
+}  // namespace brumvale

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace brumvale {
+
+class Button;
+
+/// The form that the embedded consent service shows. App-wide.
+class ConsentForm : public Component {
+public:
+    static inline Handle<ConsentForm> instance;
+
+    void Ask(std::function<void(bool accepted)> answered);
+    void Answer(bool accepted);
+
+    void Awake() override;
+
+    Handle<Object> screen;
+    Handle<Button> acceptButton;
+    Handle<Button> declineButton;
+
+private:
+    std::function<void(bool)> onAnswered;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,75 @@
+#include "host/app/MakePlatform.h"
+
+#include "engine/storage/TuningFile.h"
+#include "host/services/DesktopIntents.h"
+#include "host/services/EmbeddedNetwork.h"
+#include "host/services/FileAnalytics.h"
+#include "host/services/FileAttribution.h"
+#include "host/services/HouseAds.h"
+#include "host/services/HouseConsent.h"
+#include "host/services/LoggedNotifications.h"
+#include "host/services/LoggedReview.h"
+#include "host/services/SystemClock.h"
+#include "host/services/SystemNetwork.h"
+#include "host/services/WebRemoteSettings.h"
+
+namespace brumvale {
+namespace {
+
+constexpr std::size_t kRewardedUnits = 3;
+
+/// Only web links: the browser's launcher would open a file or a program just as readily.
+std::string WebLink(const TuningFile& settings, std::string_view key) {
+    std::string link = settings.String(key);
+    if (!link.starts_with("https://") && !link.starts_with("http://")) settings.Reject(key, "an http or https link");
+    return link;
+}
+
+Accounts ReadAccounts(const TuningFile& settings) {
+    Accounts accounts{
+        .storePage = WebLink(settings, "store.page"),
+        .probePage = WebLink(settings, "network.probe_page"),
+        .rewardedUnitIds = settings.Strings("ads.rewarded_units"),
+        .testUnitId = settings.String("ads.test_unit"),
+        .attributionKey = settings.String("attribution.key"),
+    };
+    if (accounts.rewardedUnitIds.size() != kRewardedUnits) settings.Reject("ads.rewarded_units", "three unit ids");
+    return accounts;
+}
+
+std::unique_ptr<Network> MakeNetwork(const TuningFile& settings, std::chrono::milliseconds timeout) {
+    if (settings.Choice("network.kind", {"embedded", "system"}) == 0) return std::make_unique<EmbeddedNetwork>();
+    return std::make_unique<SystemNetwork>(timeout);
+}
+
+}  // namespace
+
+Platform MakePlatform(const std::filesystem::path& dataFolder, Desktop desktop) {
+    const std::filesystem::path assets = BRUMVALE_ASSETS;
+    const TuningFile settings(assets / "platform.toml", dataFolder / "platform.toml");
+    const std::chrono::milliseconds timeout(settings.Int("network.timeout_ms", 1));
+    const auto fileIf = [&](std::string_view key, std::string_view name) {
+        return settings.Bool(key) ? dataFolder / name : std::filesystem::path();
+    };
+
+    return {
+        .device = {.dataFolder = dataFolder,
+                   .assetsFolder = assets,
+                   .developmentBuild = settings.Bool("development_build")},
+        .accounts = ReadAccounts(settings),
+        .clock = std::make_unique<SystemClock>(),
+        .network = MakeNetwork(settings, timeout),
+        .intents = std::make_unique<DesktopIntents>(std::move(desktop)),
+        .review = std::make_unique<LoggedReview>(),
+        .notifications = std::make_unique<LoggedNotifications>(),
+        .remoteSettings = std::make_unique<WebRemoteSettings>(settings.String("remote_settings.url"), timeout,
+                                                              dataFolder / "remote-settings.json"),
+        .analytics = std::make_unique<FileAnalytics>(fileIf("analytics.enabled", "analytics.jsonl")),
+        .attribution = std::make_unique<FileAttribution>(fileIf("attribution.enabled", "attribution.jsonl")),
+        .consent = std::make_unique<HouseConsent>(settings.Bool("consent.required")),
+        .ads = std::make_unique<HouseAds>(HouseAds::FailureRate{settings.Int("ads.fail_every_load")},
+                                          HouseAds::FailureRate{settings.Int("ads.fail_every_show")}),
+    };
+}
+
+}  // namespace brumvale
