@@ -1,6 +1,5 @@
 #include "engine/camera/CameraDirector.h"
 #include "engine/camera/CameraRig.h"
-#include "engine/input/Input.h"
 #include "support/EngineFixture.h"
 
 namespace brumvale {
@@ -86,7 +85,7 @@ TEST_F(CameraTest, ScreenPointsRaysAndTheMatrixAgreeInAnyWindow) {
 
     for (const Vec2& size : {Vec2(540, 960), Vec2(400, 1100), Vec2(1920, 1080), Vec2(3000, 600)}) {
         SCOPED_TRACE(size.x);
-        Input::SetScreenSize(size);
+        Camera::Current().SetViewportSize(size);
         const Vec2 pixel = camera.WorldToScreen(rightAndFar);
         EXPECT_TRUE(glm::all(glm::greaterThan(pixel, size / 2.0f)));
         EXPECT_TRUE(camera.IsOnScreen(rightAndFar));

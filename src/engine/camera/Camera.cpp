@@ -3,8 +3,6 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/input/Input.h"
-
 namespace brumvale {
 namespace {
 
@@ -23,10 +21,6 @@ float ZoomFor(float aspect) {
 
 }  // namespace
 
-Vec2 Camera::ViewportSize() {
-    return Input::ScreenSize();
-}
-
 float Camera::FieldOfView() const {
     return glm::degrees(2 * std::atan(HalfExtent().y));
 }
@@ -41,22 +35,21 @@ Vec3 Camera::WorldToScreen(const Vec3& point) const {
     constexpr float kLeastDepth = 1e-6f;
     const Vec3 seen = glm::conjugate(shot_.rotation) * (point - shot_.position);
     const float depth = std::abs(seen.z) < kLeastDepth ? kLeastDepth : seen.z;
-    return {(Vec2(seen) / (HalfExtent() * depth) + 1.0f) * 0.5f * ViewportSize(), seen.z};
+    return {(Vec2(seen) / (HalfExtent() * depth) + 1.0f) * 0.5f * viewportSize_, seen.z};
 }
 
 bool Camera::IsOnScreen(const Vec3& point) const {
     const Vec3 screen = WorldToScreen(point);
-    return screen.z > 0 && screen.x >= 0 && screen.x <= ViewportSize().x && screen.y >= 0 &&
-           screen.y <= ViewportSize().y;
+    return screen.z > 0 && screen.x >= 0 && screen.x <= viewportSize_.x && screen.y >= 0 && screen.y <= viewportSize_.y;
 }
 
 Ray Camera::ScreenRay(const Vec2& pixel) const {
-    const Vec2 offCenter = (pixel / ViewportSize() * 2.0f - 1.0f) * HalfExtent();
+    const Vec2 offCenter = (pixel / viewportSize_ * 2.0f - 1.0f) * HalfExtent();
     return {shot_.position, shot_.rotation * glm::normalize(Vec3(offCenter, 1))};
 }
 
 Vec2 Camera::HalfExtent() const {
-    const float aspect = ViewportSize().x / ViewportSize().y;
+    const float aspect = viewportSize_.x / viewportSize_.y;
     return Vec2(aspect, 1) * std::tan(glm::radians(shot_.fieldOfView) / 2) * ZoomFor(aspect);
 }
 

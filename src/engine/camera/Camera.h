@@ -12,7 +12,7 @@ struct Shot {
     float fieldOfView = 36;  ///< Vertical, in a 9:16 window.
 };
 
-/// The one view of the world. The virtual cameras steer it, and it fills the window.
+/// The one view of the world. The virtual cameras steer it; the host tells it the size of the window.
 class Camera : public Ambient<Camera> {
 public:
     static constexpr float kNear = 1;
@@ -25,7 +25,8 @@ public:
     Vec3 Forward() const { return shot_.rotation * kForward; }
 
     /// In pixels.
-    static Vec2 ViewportSize();
+    const Vec2& ViewportSize() const { return viewportSize_; }
+    void SetViewportSize(const Vec2& pixels) { viewportSize_ = glm::max(pixels, Vec2(1)); }
 
     /// The shot's vertical field of view, fitted to the window: a taller window shows more height in place of less
     /// width, and a wide one moves in a little.
@@ -47,6 +48,7 @@ private:
     Vec2 HalfExtent() const;
 
     Shot shot_;
+    Vec2 viewportSize_{540, 960};
 };
 
 }  // namespace brumvale

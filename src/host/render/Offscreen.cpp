@@ -3,7 +3,6 @@
 #include <stb_image_write.h>
 #include <stdexcept>
 
-#include "engine/input/Input.h"
 #include "host/render/HeadlessContext.h"
 #include "host/render/Renderer.h"
 
@@ -18,13 +17,13 @@ struct Offscreen::Device {
 
 Offscreen::Offscreen(int width, int height, Quality quality)
     : size_(width, height), device_(std::make_unique<Device>(quality)) {
-    Input::SetScreenSize(size_);
+    Camera::Current().SetViewportSize(size_);
 }
 
 Offscreen::~Offscreen() = default;
 
 FrameStats Offscreen::Draw() {
-    Input::SetScreenSize(size_);
+    Camera::Current().SetViewportSize(size_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, device_->renderer.Draw().Id());
     glFinish();
     return device_->renderer.Stats();

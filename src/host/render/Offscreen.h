@@ -13,7 +13,7 @@ namespace brumvale {
 /// Draws the running engine's frame without any display, for tests and tools. Only one exists at a time.
 class Offscreen {
 public:
-    /// Gives the screen this size, as a window would: tick once afterwards, so that the screens are laid out for it.
+    /// Gives the camera this size, as a window would: tick once afterwards, so that the screens are laid out for it.
     /// Throws when the machine has no OpenGL ES 3.
     Offscreen(int width, int height, Quality quality = Quality::High);
     ~Offscreen();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <array>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Outside.h"
 #include "engine/input/Input.h"
 
@@ -76,7 +77,7 @@ void PumpEvents(const Window& window) {
         }
     }
     device.inBackground = window.IsMinimised();
-    Input::SetScreenSize(window.SizeInPixels());
+    Camera::Current().SetViewportSize(window.SizeInPixels());
 }
 
 }  // namespace brumvale
