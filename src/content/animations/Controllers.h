@@ -18,7 +18,7 @@ SharedController Customer();
 /// "State" 0 idle, 1 walk, 2 run, 15 dozing. Layer 1 holding; layer 2 "Slap", which raises "ResumeAfterSleep".
 SharedController Employee();
 
-/// Works the till by turns, and all the time while "Serving".
+/// Works the till.
 SharedController Cashier();
 
 /// The back office's runner: "run", "carry", "RunWithPapers"; idle otherwise.
@@ -27,7 +27,7 @@ SharedController Clerk();
 /// Seated; types while "work".
 SharedController DeskWorker();
 
-/// For cut-scenes and bystanders: "State" is a `Gesture`.
+/// For cut-scenes and bystanders: "State" is a `Gesture`, except that 0 plays `atFirst`.
 enum class Gesture { Idle, Walk, Talk, ShakeHands, Cheer, Wave, Type };
 SharedController Actor(Gesture atFirst = Gesture::Idle);
 
