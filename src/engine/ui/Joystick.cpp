@@ -14,6 +14,12 @@ Vec2 KeyDirection() {
     return sum == Vec2(0) ? sum : glm::normalize(sum);
 }
 
+/// Whether one element takes presses from corner to corner.
+bool IsWorldCovered() {
+    const PointerTarget* cover = Ui::Current().TargetAt(Vec2(1));
+    return cover && cover == Ui::Current().TargetAt(Input::ScreenSize() - 1.0f);
+}
+
 }  // namespace
 
 void Joystick::OnEnable() {
@@ -34,7 +40,9 @@ void Joystick::Read() {
 
     if (center_) return Show(true, ReadPointer());
     const Vec2 keys = KeyDirection();
-    Show(keys != Vec2(0), keys);
+    // Like a press, the keys cannot pick the stick up through a panel, but may go on holding it when one opens.
+    const bool inUse = keys != Vec2(0) && (base->IsEnabled() || !IsWorldCovered());
+    Show(inUse, inUse ? keys : Vec2(0));
 }
 
 Vec2 Joystick::ReadPointer() const {

@@ -15,19 +15,19 @@ constexpr float kFadeShare = 0.4f;
 
 void PopIn::OnEnable() {
     canvas_ = Owner().GetInParents<Canvas>();
-    progress_ = 0;
+    Show(0);
 }
 
 void PopIn::LateUpdate() {
     if (canvas_ && !canvas_->IsEnabled()) {
-        progress_ = 0;
+        if (progress_ > 0) Show(0);
     } else if (progress_ < 1) {
-        progress_ = Clamp01(progress_ + Time::RealDelta() / kSeconds);
-        Show();
+        Show(Clamp01(progress_ + Time::RealDelta() / kSeconds));
     }
 }
 
-void PopIn::Show() {
+void PopIn::Show(float progress) {
+    progress_ = progress;
     Owner().Get<Rect>()->opacity = Clamp01(progress_ / kFadeShare);
     if (startScale_ != 1) Owner().SetLocalScale(glm::mix(startScale_, 1.0f, Evaluate(Ease::OutBack, progress_)));
 }

@@ -14,7 +14,7 @@ public:
     void LateUpdate() override;
 
 private:
-    void Show();
+    void Show(float progress);
 
     Handle<Canvas> canvas_;
     float startScale_;

@@ -114,7 +114,7 @@ Switch& AddSwitch(Object& parent, const Box& box, bool on) {
 Object& AddBadge(Object& parent, std::string_view mark) {
     Object& badge = AddImage(parent, TopRight(-8, -8, 54, 54), Sprite::Circle()).Owner();
     AddImage(badge, Stretch(4), Sprite::Circle(), palette::kRed);
-    AddLabel(badge, Stretch(6), mark, 36, palette::kWhite);
+    AddOutlinedLabel(badge, Stretch(6), mark, 36).outlineColor = LipColor(palette::kRed);
     return badge;
 }
 

@@ -28,7 +28,7 @@ Screen AddScreen(Object& parent, std::string name, int sortOrder);
 Object& AddCard(Object& parent, const Box& box, Color color = palette::kWhite, float radius = 40);
 
 /// Covers the whole screen, fades in and takes every press that reaches it.
-Object& AddBackdrop(Object& parent, Color color = palette::kInk.WithAlpha(0.62f));
+Object& AddBackdrop(Object& parent, Color color = Rgb(0x221a4a, 0.68f));
 
 /// A card over a dimmed screen that springs in when `root` is activated or its canvas enabled.
 struct Modal {

@@ -14,7 +14,7 @@ namespace brumvale::ui {
 
 /// The height of the darker edge under cards and buttons.
 inline constexpr float kLip = 10;
-/// For things set into a white card: rows, tracks, slots.
+/// For things set into a white card: rows and slots.
 inline constexpr Color kWell = Rgb(0xefebf8);
 
 /// An empty element, to group others.

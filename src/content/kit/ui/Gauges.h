@@ -8,12 +8,15 @@
 
 namespace brumvale::ui {
 
+/// Shows on any light ground.
+inline constexpr Color kTrack = palette::kNavy.WithAlpha(0.14f);
+
 /// A white pill with an emoji over its left end, as for the HUD's money; 280 by 80 units suit it.
 Text& AddPill(Object& parent, const Box& box, std::string_view emoji, std::string_view text = "0");
 
 /// Returns the fill, which starts empty.
-Image& AddProgressBar(Object& parent, const Box& box, Color color = palette::kGold, Color track = kWell);
-Image& AddProgressRing(Object& parent, const Box& box, Color color = palette::kGreen, Color track = kWell);
+Image& AddProgressBar(Object& parent, const Box& box, Color color = palette::kGold, Color track = kTrack);
+Image& AddProgressRing(Object& parent, const Box& box, Color color = palette::kGreen, Color track = kTrack);
 
 /// A progress bar that is set through a value and a range, and cannot be dragged.
 Slider& AddValueBar(Object& parent, const Box& box, Color color = palette::kGold);

@@ -49,7 +49,11 @@ void UiPainter::PaintTree(const Object& object, Frame frame, Wash wash) {
     const bool pressed = button && button->IsPressed();
     if (button && !button->interactable) wash.greyed = true;
     if (pressed) wash.tint = wash.tint * kPressedTint;
-    PaintGraphics(object, frame, wash);
+
+    // A pressed button is squashed: its own image loses height and its children go down with its top edge.
+    Frame own = frame;
+    if (pressed) own.box.max.y -= button->sinkDepth;
+    PaintGraphics(object, own, wash);
 
     if (pressed) frame.toClip *= Compose({0, -button->sinkDepth, 0}, kNoRotation, Vec3(1));
     for (const auto& child : object.Children()) {

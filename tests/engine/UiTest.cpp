@@ -1,0 +1,223 @@
+#include "content/kit/UiKit.h"
+#include "engine/timing/Time.h"
+#include "engine/ui/Ui.h"
+#include "support/EngineFixture.h"
+
+namespace brumvale {
+namespace {
+
+using namespace ui;
+
+MATCHER_P2(IsNear, x, y, "") {
+    *result_listener << "which is " << arg.x << ", " << arg.y;
+    return glm::distance(arg, Vec2(x, y)) < 0.01f;
+}
+
+/// The window is 540 by 960, so a unit is half a pixel.
+class UiTest : public EngineFixture {
+protected:
+    Button& AddNamedButton(Object& parent, const Box& box, char name) {
+        Button& button = AddBlankButton(parent, box);
+        button.onClick.Subscribe([this, name] { clicks += name; });
+        return button;
+    }
+
+    void Tap(Vec2 point) {
+        Input::InjectTap(point);
+        Step();
+    }
+
+    void Hold(Vec2 from, Vec2 to) {
+        Input::InjectPointerDown(from);
+        Input::InjectPointerMove(to);
+        Step();
+    }
+
+    void Release() {
+        Input::InjectPointerUp(Input::PointerPosition());
+        Step();
+    }
+
+    const Vec2 middle{270, 480};
+    Screen screen = AddScreen(Scene::Root(), "Screen", order::kHud);
+    std::string clicks;
+};
+
+TEST_F(UiTest, APressGoesToTheTopmostElementThatTakesIt) {
+    const Screen panel = AddScreen(Scene::Root(), "Panel", order::kPanels);
+    AddNamedButton(panel.root, Sized(200, 200), 'p');
+    const Button& first = AddNamedButton(screen.root, Sized(200, 200), 'a');
+    Button& second = AddNamedButton(screen.root, Sized(200, 200), 'b');
+    AddPlate(screen.root, Stretch());
+
+    Tap(middle);
+    panel.raycaster.SetEnabled(false);
+    Tap(middle);
+    panel.raycaster.SetEnabled(true);
+    panel.canvas.SetEnabled(false);
+    second.interactable = false;
+    Tap(middle);
+    EXPECT_TRUE(Input::PressTakenByUi());
+    EXPECT_FALSE(first.IsReachable());
+    second.Owner().SetActive(false);
+    EXPECT_TRUE(first.IsReachable());
+    Tap(middle);
+    EXPECT_EQ(clicks, "pba");
+
+    Tap({10, 10});
+    EXPECT_FALSE(Input::PressTakenByUi());
+}
+
+TEST_F(UiTest, AButtonFiresOnlyWhenReleasedOnItEvenWhileTimeStandsStill) {
+    Time::SetScale(0);
+    const Modal modal = AddModal(screen.root, "Paused", {800, 800});
+    Button& button = AddNamedButton(modal.card, Sized(200, 200), 'a');
+    Advance(0.5f);
+    EXPECT_THAT(button.Owner().Get<Rect>()->ScreenBounds().Size(), IsNear(100, 100));
+
+    Hold(middle, middle);
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(clicks, "");
+    Release();
+    EXPECT_EQ(clicks, "a");
+
+    Hold(middle, middle + 100.0f);
+    EXPECT_FALSE(button.IsPressed());
+    Release();
+    Hold(middle + 100.0f, middle);
+    Release();
+    Hold(middle, middle);
+    screen.SetShown(false);
+    Release();
+    screen.SetShown(true);
+    Hold(middle, middle);
+    button.Owner().Destroy();
+    Step();
+    Release();
+    EXPECT_EQ(clicks, "a");
+}
+
+TEST_F(UiTest, AnchorsFollowTheEdgesOfAnyWindow) {
+    Rect& rect = *AddElement(screen.root, TopRight(-100, -200, 80, 80)).Get<Rect>();
+    for (const auto& [window, scale] : {std::pair{Vec2(1080, 2400), 1.0f}, {Vec2(1280, 720), 0.375f}}) {
+        Camera::Current().SetViewportSize(window);
+        EXPECT_THAT(rect.ScreenPoint(), IsNear(window.x - 100 * scale, window.y - 200 * scale));
+    }
+
+    Object& turned = AddElement(screen.root, At(50, 50, 400, 400));
+    turned.SetLocalRotation(Euler(0, 0, 30));
+    turned.SetLocalScale(2);
+    rect.Owner().AttachTo(turned);
+    rect.SetScreenPoint({123, 456});
+    EXPECT_THAT(rect.ScreenPoint(), IsNear(123, 456));
+}
+
+TEST_F(UiTest, AColumnClosesGapsButLeavesAnimatedChildrenAlone) {
+    Object& column = AddColumn(screen.root, Sized(300, 0), 20);
+    Handles<Rect> rows;
+    for (const float height : {100.0f, 200.0f, 100.0f})
+        rows.emplace_back(AddElement(column, Sized(300, height)).Get<Rect>());
+    EXPECT_THAT(rows[2]->AnchoredPosition(), IsNear(0, -390));
+
+    rows[1]->Owner().SetActive(false);
+    EXPECT_THAT(column.Get<Rect>()->ActualSize(), IsNear(300, 220));
+    EXPECT_THAT(rows[2]->ScreenPoint(), IsNear(270, 450));
+
+    rows[2]->SetAnchoredPosition({0, -77});
+    EXPECT_THAT(rows[2]->AnchoredPosition(), IsNear(0, -77));
+    rows[2]->Owner().SetSiblingIndex(0);
+    EXPECT_THAT(rows[2]->AnchoredPosition(), IsNear(0, -50));
+}
+
+TEST_F(UiTest, AListScrollsWithinItsEndsAndHidesWhatIsOutsideIt) {
+    const auto [view, content] = AddScrollList(screen.root, Sized(400, 600), 0);
+    Handles<Button> rows;
+    for (const char name : std::string_view("abcde")) rows.emplace_back(AddNamedButton(content, Sized(400, 200), name));
+    EXPECT_FALSE(rows[3]->IsReachable());
+
+    Hold(middle, middle + Vec2(0, 3));
+    Release();
+    Hold(middle, middle + Vec2(0, 100));
+    EXPECT_NEAR(view.NormalizedPosition(), 0.5f, 1e-3f);
+    EXPECT_TRUE(rows[3]->IsReachable());
+    Release();
+    EXPECT_EQ(clicks, "b");
+
+    Advance(1);
+    EXPECT_EQ(view.NormalizedPosition(), 0) << "the fling runs on to the end";
+    Input::InjectWheel(middle, 20);
+    Step();
+    EXPECT_THAT(view.content->AnchoredPosition(), IsNear(0, 0));
+}
+
+TEST_F(UiTest, SwitchesFlipAndSlidersFollowThePointer) {
+    Switch& toggle = AddSwitch(screen.root, Top(0, -100, 170, 90));
+    toggle.onValueChanged.Subscribe([this](bool on) { clicks += on ? '1' : '0'; });
+    Tap(toggle.ScreenCenter());
+    EXPECT_TRUE(toggle.onLook->IsActive());
+    Tap(toggle.ScreenCenter());
+    EXPECT_EQ(clicks, "10");
+
+    Slider& slider = AddSlider(screen.root, Sized(400, 40));
+    slider.SetRange(10, 50);
+    Hold(middle, middle + Vec2(50, 300));
+    EXPECT_NEAR(slider.Value(), 40, 1e-3f);
+    EXPECT_NEAR(slider.fill->fillAmount, 0.75f, 1e-3f);
+}
+
+TEST_F(UiTest, AButtonOnTheFloorIsTappedWhereItIsSeen) {
+    Camera::Current().SetShot({{0, 20, -20}, Euler(45, 0, 0)});
+    Object& sign = AddFloorCanvas(Scene::Root(), {2, 0, 1}).Owner();
+    sign.Add<Raycaster>();
+    AddNamedButton(sign, Sized(160, 160), 'a');
+
+    Tap(Camera::Current().WorldToScreen({2.9f, 0, 1.9f}));
+    EXPECT_EQ(clicks, "a");
+    Tap(Camera::Current().WorldToScreen({2, 0, 2.1f}));
+    EXPECT_EQ(clicks, "a");
+}
+
+TEST_F(UiTest, TheJoystickFloatsToPressesOnTheWorld) {
+    const Joystick& stick = AddJoystick(Scene::Root());
+    AddNamedButton(screen.root, Sized(200, 200), 'a');
+
+    Hold(middle, middle + 200.0f);
+    EXPECT_FALSE(stick.base->IsEnabled());
+    Release();
+
+    Hold({100, 100}, {125, 100});
+    EXPECT_THAT(stick.Value(), IsNear(0.5f, 0));
+    EXPECT_THAT(stick.base->Owner().Get<Rect>()->ScreenPoint(), IsNear(100, 100));
+    Release();
+    EXPECT_FALSE(stick.base->IsEnabled());
+
+    Hold({270, 100}, middle);
+    EXPECT_THAT(stick.Value(), IsNear(0, 1));
+    stick.Owner().SetActive(false);
+    EXPECT_THAT(stick.Value(), IsNear(0, 0));
+    EXPECT_FALSE(stick.base->IsEnabled());
+    Release();
+    EXPECT_EQ(clicks, "");
+}
+
+TEST_F(UiTest, TheKeysDriveTheJoystickButNotThroughAPanel) {
+    const Joystick& stick = AddJoystick(Scene::Root());
+    AddBackdrop(screen.root);
+    Input::InjectKey(Key::W, true);
+    Input::InjectKey(Key::Left, true);
+    Step();
+    EXPECT_FALSE(stick.base->IsEnabled());
+
+    screen.SetShown(false);
+    Step();
+    EXPECT_THAT(stick.Value(), IsNear(-0.707f, 0.707f));
+    EXPECT_TRUE(stick.base->IsEnabled());
+
+    Input::InjectKey(Key::W, false);
+    Input::InjectKey(Key::Left, false);
+    Step();
+    EXPECT_FALSE(stick.base->IsEnabled());
+}
+
+}  // namespace
+}  // namespace brumvale
