@@ -29,7 +29,7 @@ Model PizzaOvenPicture(int model);
 // The moving parts, each about its own pivot.
 inline const Vec3 kPressPivot{0.2f, 1.55f, -0.1f};
 inline const Vec3 kWhiskPivot{-0.95f, 2.3f, 0.1f};
-inline const Vec3 kOvenMouth{-0.85f, 1.12f, -0.55f};
+inline const Vec3 kOvenMouth{-0.85f, 1.06f, -0.76f};
 Model Press();
 Model Whisk();
 Model DoughRing();
