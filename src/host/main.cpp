@@ -5,6 +5,7 @@
 #include <random>
 
 #include "host/app/Application.h"
+#include "host/audio/Mixer.h"
 #include "host/render/Renderer.h"
 #include "host/window/FramePacer.h"
 #include "host/window/WindowEvents.h"
@@ -19,6 +20,7 @@ void Play() {
 
     Application application(std::move(platform), {.seed = std::random_device{}(), .printLog = true});
     Renderer renderer(Renderer::SuitableQuality());
+    Mixer mixer;
     FramePacer pacer;
 
     const Device& device = Outside().device;
@@ -26,6 +28,7 @@ void Play() {
         const float seconds = pacer.WaitForNextFrame(device.targetFrameRate);
         PumpEvents(window);
         application.Tick(seconds);
+        mixer.Update();
         if (device.inBackground) continue;
 
         renderer.Draw().CopyTo(0);
