@@ -70,6 +70,10 @@ refuses() {
 refuses "no display" DISPLAY=
 refuses "OpenGL ES 3" MESA_GLES_VERSION_OVERRIDE=2.0
 
+mkdir -p bad/brumvale
+echo 'development_build = "maybe"' >bad/brumvale/platform.toml
+refuses "platform.toml.*development_build" XDG_DATA_HOME="$scratch/bad"
+
 start
 xdotool windowmove "$window" 0 0 windowsize "$window" 1100 620
 await "a picture in landscape" shows_picture landscape 1100x620
