@@ -23,7 +23,8 @@ TEST(TextLayoutTest, WrapsAtSpacesAndShrinksIntoItsBox) {
     EXPECT_TRUE(wrapped.characters.back().metrics.isEmoji);
 
     for (const bool wrap : {false, true}) {
-        const TextLayout shrunk = LayOutText(std::string(60, 'w') + "\nend", {.size = 40, .wrap = wrap}, box, fonts);
+        const TextLayout shrunk =
+            LayOutText(std::string(60, 'w').append("\nend"), {.size = 40, .wrap = wrap}, box, fonts);
         ASSERT_EQ(shrunk.characters.size(), 63u);
         for (const auto& character : shrunk.characters) {
             const Vec2 extent = Vec2(character.metrics.advance, Fonts::kCapHeight) * shrunk.size;
