@@ -1,0 +1,141 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Prefab.h"
+#include "game/core/LevelRewards.h"
+
+namespace brumvale {
+
+class AITaskManager;
+class Achievement;
+class AdBreakManager;
+class ArrowMovement;
+class BoosterController;
+class CafeCounter;
+class CollectStars;
+class CurrentTask;
+class DrivThruBoxOperation;
+class DrivThruBoxPickup;
+class Image;
+class LookPicker;
+class MoneyCollect;
+class MoneyStockPile;
+class NpcController;
+class PickUpStackCounter;
+class PizzaCafeCounter;
+class PlayerController;
+class PlayerTriggerDetection;
+class PowerupsController;
+class QueueCounter;
+class SkinTrigger;
+class ToiletsManager;
+class Tutorial;
+class VaultManager;
+
+/// The scene hub: the links and flags that the whole shop shares, and the clock of its visitors and incidents.
+class GameManager : public Component {
+public:
+    static inline Handle<GameManager> instance;
+
+    /// Lends the next of the bills that fly to a purchase area.
+    Object& GetDollarFromPool();
+    void RateUs();
+    void ExitGame();
+    void EmployeeCanSleep() { employeeCanSleep = true; }
+
+    // Customers: see customers/GameManagerSpawning.cpp.
+    void StartTowardsMainCounter(int totalInstantiated);
+    void SpwanVIP() { spwanVip = true; }
+    void SpwanVlogger() { spwanVlogger = true; }
+    void SpwanDeliveryGuy();
+
+    // Incidents: see customers/GameManagerIncidents.cpp.
+    void StopNpcCall();
+    void StopNpcSleep() { isAnyNpcSleeping = false; }
+
+    // The player.
+    Handle<PlayerController> playerController;
+    Handle<PlayerTriggerDetection> playerTriggerDetection;
+    Handle<MoneyCollect> moneyCollectObject;
+    Handle<Image> _joystickImg;
+    Handles<Object> dollarsPool;
+
+    // The shop.
+    Handle<QueueCounter> queueCounter;
+    Handle<CafeCounter> cafeCounter;
+    Handle<PizzaCafeCounter> pizzaCafeCounter;
+    Handle<PickUpStackCounter> pickUpStackCounter;
+    Handle<DrivThruBoxPickup> drivThruBoxPickup;
+    Handle<DrivThruBoxOperation> driveThruDonutBoxStack;
+    Handle<ToiletsManager> toiletsManager;
+    Handle<SkinTrigger> skinTrigger;
+    Handle<VaultManager> vaultManager;
+    Handle<MoneyStockPile> moneyStockPile;
+    int extraProfit = 0;
+    /// Opens the main gate without its celebration.
+    bool isFirstTime = false;
+
+    // The staff, in the order they are hired.
+    Handles<AITaskManager> Employee;
+    Handles<Object> Employee_Ref;
+    bool employeeCanSleep = false;
+
+    // The customers.
+    std::vector<Prefab> NpcPrefab;
+    std::vector<Prefab> NpcPrefabVIP;
+    std::vector<Prefab> NpcPrefabVlogger;
+    std::vector<Prefab> NpcPrefabDeliveryGuy;
+    Handle<Object> InstantiatePos;
+    Handle<Object> deliveryGuyDestination;
+    float instantiateInterval = 2;
+    float randomSelectionInterval = 4;
+    /// Loading ended before the donut counter was built, so building it starts the line.
+    bool startSpwaning = false;
+    bool isAnyNpcCalling = false;
+
+    // Levels and the meta-game.
+    std::vector<int> levelStars;
+    std::vector<brumvale::LevelRewards> LevelRewards;
+    int playerCurrentLevel = 0;
+    Handle<CollectStars> collectStars;
+    Handle<PowerupsController> powerupsController;
+    Handle<BoosterController> boosterController;
+    Handle<AdBreakManager> adBreakManager;
+    Handle<Achievement> achievement;
+
+    // Guidance.
+    Handle<Tutorial> tutorial;
+    Handle<ArrowMovement> currentArrow;
+    Handle<CurrentTask> currentTask;
+    bool donutPicked = false;
+    bool donutDroped = false;
+    bool donutSold = false;
+    bool cleanTable = false;
+    bool throwTrash = false;
+
+    /// Brings on what reaching `level` opens up, sooner than a restart would.
+    void ScheduleFirstVisits(int level);
+
+private:
+    void Awake() override { instance = this; }
+    void Start() override;
+    void Update() override;
+
+    Routine InstantiateNPCs(int totalInstantiatedNPC);
+    NpcController& CreateCustomer(LookPicker& looks, int batchIndex);
+
+    Routine HandleRandomSelection();
+    void StartNpcSleep();
+    void StopNpcCallCo() { isAnyNpcCalling = false; }
+
+    int dollarPoolIndex = 0;
+    bool spwanVip = false;
+    bool spwanVlogger = false;
+    int currentDeliveryGuyNumber = 0;
+    bool isAnyNpcSleeping = false;
+    int callCount = 0;
+    int sleepCount = 0;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace brumvale {
+
+class AudioSource;
+class Image;
+class Text;
+
+/// Holds the play area back until the save file is ready, wakes it in stages, and hands over to the game.
+class LoadingScreen : public Component {
+public:
+    float loadingTime = 3;
+    Handle<Image> loadingDonut;
+    Handle<Image> loadingBar;
+    /// Inactive unless the save file cannot be used.
+    Handle<Object> failurePanel;
+    Handle<Text> failureText;
+    Handle<AudioSource> playAreaAudioSource;
+    Handle<Object> mainGate;
+    /// Everything that reads the save store lies under this.
+    Handle<Object> everyThing;
+
+private:
+    void Start() override { StartRoutine(WakePlayArea()); }
+    void Update() override;
+
+    Routine WakePlayArea();
+    bool PrepareSaveFile();
+    Routine HandOver();
+
+    float timePassed = 0;
+    bool DataBaseInitalised = false;
+    bool sixtyPercentTriggered = false;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,87 @@
+#include "game/core/SoundManager.h"
+
+#include "engine/core/Lists.h"
+#include "engine/scene/AppWide.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Switch.h"
+
+namespace brumvale {
+namespace {
+
+constexpr std::string_view kSoundKey = "soundVolume";
+constexpr std::string_view kHapticKey = "haptic";
+
+}  // namespace
+
+void SoundManager::Play(SoundClips::Clip SoundClips::*clip) {
+    if (instance) instance->PlaySoundOnce(instance->clips.*clip);
+}
+
+void SoundManager::Awake() {
+    if (!BecomeAppWide(*this, instance)) instance->TakeOverScene(*this);
+}
+
+void SoundManager::Start() {
+    audioSource_sound = Owner().Add<AudioSource>();
+    audioSource_music = Owner().Add<AudioSource>();
+    audioSource_music->loop = true;
+    soundVolume = Prefs().GetFloat(kSoundKey, 1) > 0 ? 1 : 0;
+    haptic = Prefs().GetInt(kHapticKey, 1) == 1;
+    PLayMusic();
+}
+
+// A reloaded scene brings a sound player of its own, which leaves again; its links are the ones that are alive.
+void SoundManager::TakeOverScene(const SoundManager& successor) {
+    soundSwitch = successor.soundSwitch;
+    hapticSwitch = successor.hapticSwitch;
+    extraAudioSources = successor.extraAudioSources;
+    startPlayingSounds = false;
+    ApplySoundSwitch();
+}
+
+void SoundManager::PlaySoundOnce(const AudioClip* audioClip) {
+    if (startPlayingSounds && audioClip) audioSource_sound->PlayOnce(*audioClip);
+}
+
+void SoundManager::ButtonClick() {
+    PlaySoundOnce(clips.buttonClick.at(clickVariety.Range(0, Count(clips.buttonClick) - 1)));
+}
+
+void SoundManager::SetSoundVolume() {
+    soundVolume = soundSwitch->IsOn() ? 1 : 0;
+    Prefs().SetFloat(kSoundKey, soundVolume);
+    ApplySoundSwitch();
+    ButtonClick();
+}
+
+void SoundManager::SetSoundUI() {
+    soundSwitch->SetOn(IsSoundOn());
+}
+
+void SoundManager::SetHaptic() {
+    haptic = hapticSwitch->IsOn();
+    Prefs().SetInt(kHapticKey, haptic);
+    ButtonClick();
+}
+
+void SoundManager::SetHapticUI() {
+    hapticSwitch->SetOn(haptic);
+}
+
+void SoundManager::PLayMusic() {
+    audioSource_music->clip = clips.music;
+    ApplySoundSwitch();
+    if (!audioSource_music->IsPlaying()) audioSource_music->Play();
+}
+
+void SoundManager::MuteMusic() {
+    audioSource_music->Stop();
+}
+
+void SoundManager::ApplySoundSwitch() {
+    audioSource_sound->volume = soundVolume;
+    audioSource_music->volume = IsSoundOn() ? maxVolume : 0;
+    for (const auto& source : extraAudioSources) source->mute = !IsSoundOn();
+}
+
+}  // namespace brumvale

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "game/core/SoundClips.h"
+
+namespace brumvale {
+
+class Switch;
+
+/// Plays the short sounds and the music, and keeps the sound and vibration switches. App-wide.
+class SoundManager : public Component {
+public:
+    static inline Handle<SoundManager> instance;
+
+    /// `PlaySoundOnce` of a named clip, or nothing where there is no sound player.
+    static void Play(SoundClips::Clip SoundClips::*clip);
+
+    void PlaySoundOnce(const AudioClip* audioClip);
+    void ButtonClick();
+
+    void SetSoundVolume();
+    void SetSoundUI();
+    void SetHaptic();
+    void SetHapticUI();
+    void PLayMusic();
+    void MuteMusic();
+
+    SoundClips clips;
+    float maxVolume = 0.75f;
+    Handle<Switch> soundSwitch;
+    Handle<Switch> hapticSwitch;
+    /// The scene's other sources, which follow the sound switch.
+    Handles<AudioSource> extraAudioSources;
+    /// Off until loading has ended.
+    bool startPlayingSounds = false;
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    void TakeOverScene(const SoundManager& successor);
+    void ApplySoundSwitch();
+    bool IsSoundOn() const { return soundVolume == 1; }
+
+    Handle<AudioSource> audioSource_sound;
+    Handle<AudioSource> audioSource_music;
+    float soundVolume = 1;
+    bool haptic = true;
+    RandomSequence clickVariety{0};
+};
+
+}  // namespace brumvale

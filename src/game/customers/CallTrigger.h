@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/floor/HoldTimer.h"
+#include "game/floor/RadialTrigger.h"
+
+namespace brumvale {
+
+class NpcController;
+
+/// Ends a customer's phone call when the player has stood by for long enough.
+class CallTrigger : public RadialTrigger {
+public:
+    void OnRadial() override;
+    void StartTimer() override;
+    void OffRadial() override;
+
+    Handle<NpcController> npcController;
+
+private:
+    HoldTimer timerToCancelCall;
+    bool CallEnded = false;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,147 @@
+#include "game/customers/NpcController.h"
+
+#include "engine/core/Lists.h"
+#include "engine/timing/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+#include "game/customers/PizzaCafeCounter.h"
+#include "game/customers/PizzaQueueCounter.h"
+#include "game/customers/QueueCounter.h"
+#include "game/customers/TableManager.h"
+#include "game/meta/Tutorial.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kNextSpecialCustomerDelay = 180;
+
+}  // namespace
+
+void NpcController::ShowCanvas(Bubble code) {
+    switch (code) {
+        case Bubble::Order:
+            bubble.donutrequired_text->SetText(std::to_string(TotalDonutRequired));
+            bubble.pizzarequired_text->SetText(std::to_string(TotalPizzaRequired));
+            return bubble.ShowOnly(initialDonutRequirement > 0 ? bubble.ScoreCard : bubble.ScoreCardPizza);
+        case Bubble::Phone:
+            return bubble.ShowOnly(bubble.Cellphone, bubble.radial);
+        case Bubble::Sleep:
+            return bubble.ShowOnly(bubble.Sleep, bubble.radial);
+        case Bubble::NoSeat:
+            return bubble.ShowOnly(bubble.noSeat);
+        case Bubble::Angry:
+            return bubble.ShowOnly(bubble.angry);
+        case Bubble::WakeUp:
+            return bubble.ShowOnly(bubble.wakeUp);
+    }
+}
+
+void NpcController::OnTargetReached() {
+    switch (NpcActiveState) {
+        case ActiveState::GoingTowardsQueueCounter:
+            if (!IsHeadingForHeadOfLine()) break;
+            ShowCanvas(Bubble::Order);
+            NpcActiveState = ActiveState::GoingTowardsQueueTop;
+            if (!IsVlogger()) mNpcAnimationController->PlayHoldingAnimation();
+            TakeHeadOfLine();
+            break;
+        case ActiveState::GoingTowardsQueueTop:
+            topQueueReaced = true;
+            break;
+        case ActiveState::GoingTowardTable:
+            ReachedTable();
+            break;
+        case ActiveState::GoingTowardExitFromTable:
+            Leave();
+            break;
+        case ActiveState::ReachedTable:
+        case ActiveState::ReceivingCall:
+            break;
+    }
+}
+
+bool NpcController::IsHeadingForHeadOfLine() const {
+    const GameManager& game = *GameManager::instance;
+    return Target() == game.queueCounter->BuyerLinePos.front() ||
+           Target() == game.pizzaCafeCounter->pizzaQueueCounter->BuyerLinePos.front();
+}
+
+void NpcController::ReachedTable() {
+    TableManager& table = *selectedTable;
+    NpcActiveState = ActiveState::ReachedTable;
+    SitOn(*table._availableChairs.at(chairIndex));
+    mNpcAnimationController->PlaySitAnimation();
+    isOnce = false;
+
+    if (IsVlogger()) {
+        table._remainingSeats = 0;
+        veloggerTrigger->SetActive(true);
+        GameManager::instance->tutorial->ShowVloggerTutorial(Owner());
+        ShowCanvas(Bubble::Order);
+        return;
+    }
+    Handles<Object>& items = OrderOf(table.isPizzaTable ? kPizzas : kDonuts).inHand;
+    while (!items.empty()) table.PutDownOwnOrder(*TakeLast(items));
+    table._remainingSeats = table._totalSeats - ++table.peopleOnSeats;
+    NpcStartEating();
+}
+
+void NpcController::GiveDonutToVelogger(Object& donut) {
+    selectedTable->SnapToTableStack(donut);
+    if (--TotalDonutRequired > 0) return ShowCanvas(Bubble::Order);
+    ++selectedTable->peopleOnSeats;
+    veloggerTrigger->SetActive(false);
+    NpcStartEating();
+    HideCanvas();
+}
+
+void NpcController::NpcStartEating() {
+    if (selectedTable->_remainingSeats == 0 && !std::exchange(isOnce, true)) selectedTable->StartEating();
+}
+
+void NpcController::HeadForExit(Object& exit) {
+    Detach();
+    NpcActiveState = ActiveState::GoingTowardExitFromTable;
+    SetTarget(&exit);
+}
+
+void NpcController::DestroyNPC() {
+    if (IsVlogger()) GameManager::instance->Invoke(&GameManager::SpwanVlogger, kNextSpecialCustomerDelay);
+    if (npcType == NpcType::VIP) GameManager::instance->Invoke(&GameManager::SpwanVIP, kNextSpecialCustomerDelay);
+    Owner().Destroy();
+}
+
+void NpcController::StartReceivingCall() {
+    if (isReceivingCall) return;
+    isReceivingCall = hasRecievedCall = true;
+    NpcActiveState = ActiveState::ReceivingCall;
+    mNpcAnimationController->PlayCallingAnimation();
+    ShowCanvas(Bubble::Phone);
+    callTrigger->SetActive(true);
+    callCountdown = StartRoutine(CallCountdown());
+}
+
+Routine NpcController::CallCountdown() {
+    SoundManager::Play(&SoundClips::phoneRing);
+    for (float timePassed = 0; timePassed < callDuration; timePassed += pauseTimer ? 0 : Time::Delta())
+        co_await NextFrame{};
+    HangUp();
+}
+
+void NpcController::HangUp() {
+    StopReceivingCall();
+    GameManager::instance->queueCounter->ResumeQueueFromCaller();
+    GameManager::instance->StopNpcCall();
+}
+
+// `isReceivingCall` stays set until the line resumes.
+void NpcController::StopReceivingCall() {
+    NpcActiveState = ActiveState::GoingTowardsQueueCounter;
+    mNpcAnimationController->PlayIdleAnimation();
+    HideCanvas();
+    callTrigger->SetActive(false);
+    StopRoutine(callCountdown);
+}
+
+}  // namespace brumvale

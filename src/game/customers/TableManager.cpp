@@ -1,0 +1,173 @@
+#include "game/customers/TableManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+#include "game/customers/PizzaCafeCounter.h"
+#include "game/customers/PizzaQueueCounter.h"
+#include "game/customers/QueueCounter.h"
+#include "game/floor/MoneyStockPile.h"
+#include "game/floor/TrashProducer.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kPizzaStep = 0.1f;
+constexpr float kDonutStep = 0.15f;
+
+constexpr Seconds kBeforeMeal{2};
+constexpr float kFirstLevelSecondsPerItem = 0.5f;
+constexpr float kFewestSecondsPerItem = 0.1f;
+constexpr float kSmallTableMeal = 28;
+constexpr float kSofaMeal = 20;
+constexpr float kBigTableMeal = 30;
+constexpr Seconds kBetweenDiners{0.05f};
+constexpr Seconds kBeforeNextSleeper{1};
+
+struct Tip {
+    int units;
+    int unitsPerBill;
+};
+constexpr std::array<Tip, 2> kTips{{{5, 2}, {10, 3}}};
+constexpr int kSpecialGuestTip = 15;
+
+constexpr float kTidyChairYaw = -90;
+constexpr float kChairTurnSeconds = 0.25f;
+constexpr float kChairPushDelay = 0.3f;
+
+Tween& TurnChair(Object& chair, float yaw) {
+    return Tween::RotateLocal(chair, {0, yaw, 0}, kChairTurnSeconds).Eased(Ease::Linear);
+}
+
+}  // namespace
+
+CafeCounter& TableManager::Registry() const {
+    const GameManager& game = *GameManager::instance;
+    return isPizzaTable ? *game.pizzaCafeCounter : *game.cafeCounter;
+}
+
+DineInCounter& TableManager::Counter() const {
+    const GameManager& game = *GameManager::instance;
+    if (isPizzaTable) return *game.pizzaCafeCounter->pizzaQueueCounter;
+    return *game.queueCounter;
+}
+
+Object& TableManager::Exit() const {
+    const GameManager& game = *GameManager::instance;
+    return isPizzaTable ? *game.pizzaCafeCounter->pizzaQueueCounter->InstantiatePos : *game.InstantiatePos;
+}
+
+void TableManager::OnDisable() {
+    Registry().DeleteTableFromAvailableTableList(*this);
+}
+
+void TableManager::MarkTableClean() {
+    _currentSeatNoTemp = _currentSeatNo = peopleOnSeats = 0;
+    _remainingSeats = _totalSeats;
+    if (std::exchange(_isDirty, false)) {
+        ResetRotate();
+        NpcUsingTable.clear();
+    }
+    Yaxis = 0;
+    TableTray->SetActive(true);
+    Registry().DeleteTableFromDirtyTablesList(*this);
+    Registry().InsertTableInAvailableTableList(*this);
+    Counter().QueueRestartWithDelay();
+}
+
+void TableManager::ReserveSeats(int seats) {
+    _currentSeatNoTemp += seats;
+    if (_currentSeatNoTemp >= _totalSeats) Registry().DeleteTableFromAvailableTableList(*this);
+}
+
+void TableManager::SendToChair(NpcController& customer) {
+    customer.chairIndex = _currentSeatNo++;
+    NpcUsingTable.emplace_back(customer);
+    customer.WalkTo(*_availableChairs.at(customer.chairIndex));
+}
+
+void TableManager::SnapToTableStack(Object& item) {
+    item.AttachTo(*itemPos, kUp * Yaxis);
+    itemsOnTable.emplace_back(item);
+    Yaxis += isPizzaTable ? kPizzaStep : kDonutStep;
+}
+
+void TableManager::PutDownOwnOrder(Object& item) {
+    if (!isPizzaTable) Yaxis += kDonutStep;
+    SnapToTableStack(item);
+}
+
+Routine TableManager::EatForDuration() {
+    co_await kBeforeMeal;
+    const Seconds bite{SecondsPerItem()};
+    while (!itemsOnTable.empty()) {
+        co_await bite;
+        TakeLast(itemsOnTable)->Destroy();
+    }
+
+    const Handle<NpcController> sleeper = canSleep ? Random::Pick(NpcUsingTable) : nullptr;
+    sleepingNPC = sleeper;
+    co_await DismissDiners();
+    if (sleeper) {
+        sleepCountdown = StartRoutine(SleepingNPCBehavior());
+    } else {
+        ActivateTrash();
+        co_await SetChairDirty();
+    }
+}
+
+float TableManager::SecondsPerItem() const {
+    if (GameManager::instance->playerCurrentLevel < 1) return kFirstLevelSecondsPerItem;
+    const float meal = isSmallTable ? kSmallTableMeal : isSofa ? kSofaMeal : kBigTableMeal;
+    return std::max(kFewestSecondsPerItem, meal / static_cast<float>(Count(itemsOnTable)));
+}
+
+Routine TableManager::DismissDiners() {
+    for (NpcController* diner : NpcUsingTable) {
+        co_await kBetweenDiners;
+        if (diner->npcType != NpcType::SimpleNpc) hasSpecialGuest = true;
+        if (diner == sleepingNPC) continue;
+        diner->HeadForExit(Exit());
+        co_await kBetweenDiners;
+        diner->agent->canMove = true;
+    }
+}
+
+void TableManager::ActivateTrash() {
+    TableTray->SetActive(false);
+    _trashProducer->ProduceTrash();
+}
+
+Routine TableManager::SetChairDirty() {
+    MarkTableDirty();
+    if (!std::exchange(canSleep, false)) co_return;
+    co_await kBeforeNextSleeper;
+    GameManager::instance->StopNpcSleep();
+}
+
+void TableManager::MarkTableDirty() {
+    GenerateMoney();
+    _isDirty = true;
+    Rotate();
+    Registry().InsertTableInDirtyTablesList(*this);
+}
+
+void TableManager::GenerateMoney() {
+    const int extraTip = std::exchange(hasSpecialGuest, false) ? kSpecialGuestTip : 0;
+    const Tip& tip = Random::Pick(kTips);
+    moneyStockPile->Credit(extraTip + tip.units, (extraTip + tip.units) / tip.unitsPerBill);
+}
+
+void TableManager::Rotate() {
+    SoundManager::Play(&SoundClips::tableChairMovement);
+    for (const auto& chair : _chairMeshes)
+        TurnChair(*chair, YawOf(chair->LocalRotation()) + angle).Delay(kChairPushDelay);
+}
+
+void TableManager::ResetRotate() {
+    SoundManager::Play(&SoundClips::tableChairMovement);
+    for (const auto& chair : _chairMeshes) TurnChair(*chair, kTidyChairYaw);
+}
+
+}  // namespace brumvale

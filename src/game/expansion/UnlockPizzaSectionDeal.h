@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace brumvale {
+
+class Animator;
+class PlayerController;
+class PurchaseAreaBehaviour;
+
+/// The cut-scene in which the player signs for the pizza wing. The wing is built at its end.
+class UnlockPizzaSectionDeal : public Component {
+public:
+    void MovePlayerToPos() { StartRoutine(LeadPlayerIn()); }
+
+    /// Raised by the end of the animation.
+    void AnimationEnd();
+
+    /// Disabled until the actors stand ready.
+    Handle<Animator> animator;
+    Handle<PlayerController> playerController;
+    Handle<Object> playerTransform;
+    Quat targetRot = kNoRotation;
+    float lerpSpeed = 3;
+    /// They stand in for the player.
+    Handles<Object> playerObjects;
+    Handle<Object> bussinesman;
+    Handle<Object> signBoard;
+    Handle<Object> Camera;
+    Handles<Object> objectsToOff;
+    Handle<PurchaseAreaBehaviour> purchaseAreaBehaviour;
+
+private:
+    void Start() override;
+
+    Routine LeadPlayerIn();
+};
+
+}  // namespace brumvale

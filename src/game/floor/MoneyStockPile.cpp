@@ -1,0 +1,124 @@
+#include "game/floor/MoneyStockPile.h"
+
+#include "engine/core/Lists.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameManager.h"
+#include "game/core/SQLiteDatabaseManager.h"
+#include "game/core/Saturate.h"
+#include "game/core/Tags.h"
+#include "game/floor/MoneyCollect.h"
+#include "game/floor/StockPileLayer.h"
+#include "game/meta/Tutorial.h"
+
+namespace brumvale {
+namespace {
+
+/// A pile this high takes no more bills.
+constexpr int kFullPile = 416;
+/// The sale that fills a pile may overshoot, but a huge restored count must not build a tower without end.
+constexpr int kMostBills = 448;
+constexpr float kBillHopHeight = 2;
+constexpr float kBillHopSeconds = 0.3f;
+
+constexpr Seconds kBeforeRestore{13};
+constexpr Seconds kBeforeRestoredBills{1};
+constexpr Seconds kCollectDelay{0.2f};
+constexpr Seconds kRearmDelay{0.1f};
+
+Tween& Hop(Object& bill, const Vec3& localTarget) {
+    return Tween::JumpLocal(bill, localTarget, kBillHopHeight, kBillHopSeconds).Eased(Ease::Flash);
+}
+
+}  // namespace
+
+void MoneyStockPile::Awake() {
+    carriedOver = SQLiteDatabaseManager::GetStockPileAmount(prefIndex);
+}
+
+Routine MoneyStockPile::Restore() {
+    co_await kBeforeRestore;
+    unshown = std::exchange(carriedOver, 0);
+    donutsSold = SaturatingAdd(donutsSold, unshown);
+    co_await kBeforeRestoredBills;
+    EarnedMoney(std::exchange(unshown, 0));
+}
+
+void MoneyStockPile::Credit(int units, int shownUnits) {
+    donutsSold = SaturatingAdd(donutsSold, units);
+    EarnedMoney(shownUnits);
+}
+
+void MoneyStockPile::Seed(int units, int shownUnits) {
+    donutsSold = carriedOver = unshown = 0;
+    Credit(units, shownUnits);
+}
+
+void MoneyStockPile::EarnedMoney(int amount) {
+    if (billCount < kFullPile) {
+        const int bills = std::min(Saturate(std::int64_t{amount} * BillsPerUnit()), kMostBills - billCount);
+        for (int i = 0; i < bills; ++i) AddBill();
+    } else if (amount > 0) {
+        TossBillOnTop();
+    }
+    StorePendingCount();
+}
+
+void MoneyStockPile::OnTriggerEnter(Object& other) {
+    if (other.HasTag(Tags::Player) && once && billCount > 0) StartRoutine(Collect());
+}
+
+/// Pays the pile out to the player. Sales made during the first wait are paid too.
+Routine MoneyStockPile::Collect() {
+    GameManager& game = *GameManager::instance;
+    once = false;
+    game.tutorial->FirstMoneyCollected();
+    co_await kCollectDelay;
+
+    game.moneyCollectObject->ShowCashAnimation();
+    ClearBills();
+    SQLiteDatabaseManager::Atomically([&] {
+        SQLiteDatabaseManager::AddMoney(Saturate(std::int64_t{donutsSold} * (perDonutPrice + game.extraProfit)));
+        donutsSold = unshown = 0;
+        StorePendingCount();
+    });
+
+    co_await kRearmDelay;
+    once = true;
+}
+
+int MoneyStockPile::BillsPerUnit() const {
+    constexpr int kDearUnit = 6;
+    constexpr int kSmallBill = 2;
+    constexpr int kLargeBill = 4;
+    return std::max(1, perDonutPrice / (perDonutPrice < kDearUnit ? kSmallBill : kLargeBill));
+}
+
+void MoneyStockPile::AddBill() {
+    if (billCount % StockPileLayer::kSpots == 0) AddLayer();
+    Hop(Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.at(billCount++)), {});
+}
+
+void MoneyStockPile::AddLayer() {
+    Object& layer = StockPileLayerPrefab.InstantiateUnder(Owner());
+    layer.SetLocalPosition(kUp * (pileDistance * Count(StockPileList)));
+    StockPileList.emplace_back(layer);
+    std::ranges::copy(layer.Get<StockPileLayer>()->DollarSpots, std::back_inserter(DollarSpotsTotal));
+}
+
+void MoneyStockPile::TossBillOnTop() {
+    Object& bill = Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.at(billCount - 1));
+    Hop(bill, {}).OnComplete([&bill] { bill.Destroy(); });
+}
+
+void MoneyStockPile::ClearBills() {
+    for (const auto& layer : StockPileList) layer->Destroy();
+    StockPileList.clear();
+    DollarSpotsTotal.clear();
+    billCount = 0;
+}
+
+void MoneyStockPile::StorePendingCount() const {
+    SQLiteDatabaseManager::SetStockPileAmount(prefIndex, SaturatingAdd(donutsSold, carriedOver));
+}
+
+}  // namespace brumvale

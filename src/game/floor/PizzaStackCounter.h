@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/floor/DropArea.h"
+
+namespace brumvale {
+
+/// The pizza counter's pan with its drop area.
+class PizzaStackCounter : public DropArea {
+public:
+    PizzaStackCounter() { pans.push_back({kPizzas, panTransform, pizzaAvailableList, yOffset}); }
+
+    Handle<Object> panTransform;
+    /// Bottom first.
+    Handles<Object> pizzaAvailableList;
+
+private:
+    static constexpr float yOffset = 0.15f;
+
+    /// Here a newcomer waits its turn.
+    void OnTriggerEnter(Object& /*other*/) override {}
+};
+
+}  // namespace brumvale

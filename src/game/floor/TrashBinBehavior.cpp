@@ -1,0 +1,52 @@
+#include "game/floor/TrashBinBehavior.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+#include "game/floor/PlayerController.h"
+#include "game/meta/Tutorial.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kLidOpenDegrees = 63;
+constexpr float kLidDelay = 0.05f;
+constexpr float kLidSeconds = 0.2f;
+constexpr float kJumpHeight = 3;
+constexpr float kJumpSeconds = 0.2f;
+
+}  // namespace
+
+void TrashBinBehavior::OnTriggerEnter(Object& other) {
+    const Handle<PlayerController> carrier = PlayerController::Of(other);
+    if (!carrier || carrier->trash_inhandList.empty()) return;
+    TurnLid(kLidOpenDegrees).Delay(kLidDelay).OnComplete([this, carrier] { DropTrash(carrier); });
+}
+
+void TrashBinBehavior::OnTriggerExit(Object& other) {
+    if (PlayerController::Of(other)) TurnLid(0);
+}
+
+Tween& TrashBinBehavior::TurnLid(float degrees) {
+    return Tween::RotateLocal(*trashHead, {0, 0, degrees}, kLidSeconds).Eased(Ease::InOutElastic);
+}
+
+void TrashBinBehavior::DropTrash(Handle<PlayerController> carrier) {
+    GameManager::instance->tutorial->TurnSecondTable();
+    for (Object* trash : carrier->trash_inhandList) {
+        trash->SetParent(nullptr);
+        Tween::Jump(*trash, DustBin->Position(), kJumpHeight, kJumpSeconds)
+            .Delay(delay)
+            .Eased(Ease::Linear)
+            .OnComplete([trash, carrier] { DestroyTrash(*trash, *carrier); });
+    }
+    if (carrier->isPlayer) SoundManager::Play(&SoundClips::trashThrow);
+}
+
+void TrashBinBehavior::DestroyTrash(Object& trash, PlayerController& carrier) {
+    trash.Destroy();
+    std::erase(carrier.trash_inhandList, &trash);
+    carrier.StopPlayingPlayerHoldingAnimation();
+}
+
+}  // namespace brumvale

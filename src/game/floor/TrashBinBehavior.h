@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace brumvale {
+
+class PlayerController;
+class Tween;
+
+/// Opens its lid for a carrier who walks in with trash, and swallows all of it.
+class TrashBinBehavior : public Component {
+public:
+    /// The point the trash flies into.
+    Handle<Object> DustBin;
+    /// The lid.
+    Handle<Object> trashHead;
+    float delay = 0;
+
+private:
+    void OnTriggerEnter(Object& other) override;
+    void OnTriggerExit(Object& other) override;
+
+    Tween& TurnLid(float degrees);
+    void DropTrash(Handle<PlayerController> carrier);
+    static void DestroyTrash(Object& trash, PlayerController& carrier);
+};
+
+}  // namespace brumvale

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace brumvale {
+
+class PlayerController;
+class TableManager;
+class TrashProducer;
+
+/// Hands a table's trash to a carrier who stands by with nothing but trash in hand.
+class TrashPickingBehavior : public Component {
+public:
+    Handle<TrashProducer> trashProducer;
+    Handle<TableManager> tableManager;
+
+private:
+    void OnTriggerStay(Object& other) override;
+
+    void HandletrashDropAnimation(Object& trash, Handle<PlayerController> carrier);
+    void StackOnHand(Object& trash, PlayerController& carrier);
+    void SetTableCleanWithDelay();
+};
+
+}  // namespace brumvale

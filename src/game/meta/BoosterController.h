@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace brumvale {
+
+class Image;
+class Text;
+class ThirdPersonController;
+
+/// The HUD button that appears with the first sale and from then on keeps the player fast, whatever else sets his
+/// speed.
+class BoosterController : public Component {
+public:
+    /// The booster switches itself on, so a press has nothing left to do.
+    void OnClickBtn() {
+        if (!boosterAvailable) SwitchOn();
+    }
+
+    Handle<ThirdPersonController> thirdPersonController;
+    Handle<Image> boosterFillImage;
+    Handle<Text> timerText;
+    Handle<Object> secImage;
+    Handle<Object> unlimitedText;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Routine SwitchOnNextFrame();
+    void SwitchOn();
+    void PlayFinalCountdown();
+    void ShowSeconds(float seconds) const;
+
+    bool boosterAvailable = false;
+    float maxUsageTime = 0;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Object.h"
+#include "game/core/CanvasPanel.h"
+
+namespace brumvale {
+
+class CounterManager;
+class Image;
+class LevelComplete;
+class OfficeManager;
+class ShopManager;
+class StaffUpgradeManager;
+class Text;
+class Tween;
+
+/// The HUD: the balances, the objective line and the way to the panels. Its star refresh is where the level rises.
+class UIManager : public Component {
+public:
+    static inline Handle<UIManager> instance;
+
+    static std::string ConvertDollars(int amount);
+
+    void UpdateMoney();
+    void UpdateDiamond();
+    void UpdateStars();
+
+    /// Shows a line for a few seconds. An empty one stands for the next step of the first sale.
+    void ShowObjectiveText(std::string_view text);
+    void HideObjectiveText();
+
+    /// Restores the upgrades bought at the HR desk and the office.
+    void InitHrAndOffice();
+
+    Handle<Text> moneyText;
+    Handle<Text> diamondText;
+    Handle<Text> starsText;
+    Handle<Image> starsFillImage;
+    Handle<Text> objectiveText;
+
+    /// The touch controls.
+    Handle<Object> cf2Canvas;
+    Handle<Object> exitCanvas;
+    Handle<Object> rateUsButton;
+    Handle<Object> notEnoughCashObject;
+
+    Handle<LevelComplete> levelComplete;
+    Handle<ShopManager> shopManager;
+
+    Handle<StaffUpgradeManager> staffUpgradeManager;
+    Handle<OfficeManager> officeManager;
+
+    Handle<CounterManager> counterManager;
+
+private:
+    void Awake() override { instance = this; }
+    void Start() override;
+
+    void LevelUp();
+
+    Handle<Tween> objectiveTween;
+};
+
+}  // namespace brumvale
