@@ -1,9 +1,11 @@
 #include "content/MainScene.h"
 
+#include "content/screens/services/Services.h"
+
 namespace brumvale {
 
 void BuildMainScene(Object& root) {
-    root.AddChild("Everything");
+    BuildServices(root);
 }
 
 }  // namespace brumvale

@@ -15,7 +15,7 @@ namespace {
 
 void Play() {
     const Window window;
-    Platform platform = MakePlatform(Window::DataFolder());
+    Platform platform = MakePlatform(Window::DataFolder(), SystemDesktop());
     window.Describe(platform.device);
 
     Application application(std::move(platform), {.seed = std::random_device{}(), .printLog = true});

@@ -52,24 +52,24 @@ Platform MakePlatform(const std::filesystem::path& dataFolder, Desktop desktop) 
         return settings.Bool(key) ? dataFolder / name : std::filesystem::path();
     };
 
-    return {
-        .device = {.dataFolder = dataFolder,
-                   .assetsFolder = assets,
-                   .developmentBuild = settings.Bool("development_build")},
-        .accounts = ReadAccounts(settings),
-        .clock = std::make_unique<SystemClock>(),
-        .network = MakeNetwork(settings, timeout),
-        .intents = std::make_unique<DesktopIntents>(std::move(desktop)),
-        .review = std::make_unique<LoggedReview>(),
-        .notifications = std::make_unique<LoggedNotifications>(),
-        .remoteSettings = std::make_unique<WebRemoteSettings>(settings.String("remote_settings.url"), timeout,
-                                                              dataFolder / "remote-settings.json"),
-        .analytics = std::make_unique<FileAnalytics>(fileIf("analytics.enabled", "analytics.jsonl")),
-        .attribution = std::make_unique<FileAttribution>(fileIf("attribution.enabled", "attribution.jsonl")),
-        .consent = std::make_unique<HouseConsent>(settings.Bool("consent.required")),
-        .ads = std::make_unique<HouseAds>(HouseAds::FailureRate{settings.Int("ads.fail_every_load")},
-                                          HouseAds::FailureRate{settings.Int("ads.fail_every_show")}),
-    };
+    // Field by field: g++ 12 destroys parts of a nested aggregate twice when its initialiser throws.
+    Platform platform;
+    platform.device = {.dataFolder = dataFolder, .assetsFolder = assets};
+    platform.device.developmentBuild = settings.Bool("development_build");
+    platform.accounts = ReadAccounts(settings);
+    platform.clock = std::make_unique<SystemClock>();
+    platform.network = MakeNetwork(settings, timeout);
+    platform.intents = std::make_unique<DesktopIntents>(std::move(desktop));
+    platform.review = std::make_unique<LoggedReview>();
+    platform.notifications = std::make_unique<LoggedNotifications>();
+    platform.remoteSettings = std::make_unique<WebRemoteSettings>(settings.String("remote_settings.url"), timeout,
+                                                                  dataFolder / "remote-settings.json");
+    platform.analytics = std::make_unique<FileAnalytics>(fileIf("analytics.enabled", "analytics.jsonl"));
+    platform.attribution = std::make_unique<FileAttribution>(fileIf("attribution.enabled", "attribution.jsonl"));
+    platform.consent = std::make_unique<HouseConsent>(settings.Bool("consent.required"));
+    platform.ads = std::make_unique<HouseAds>(HouseAds::FailureRate{settings.Int("ads.fail_every_load")},
+                                              HouseAds::FailureRate{settings.Int("ads.fail_every_show")});
+    return platform;
 }
 
 }  // namespace brumvale

@@ -1,0 +1,64 @@
+#include "content/screens/services/Services.h"
+
+#include "content/screens/services/AdNotices.h"
+#include "content/screens/services/ConsentScreen.h"
+#include "content/screens/services/DeveloperTools.h"
+#include "content/screens/services/InstantAdButton.h"
+#include "content/screens/services/OfflinePanels.h"
+#include "content/screens/services/PlacardScreen.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Outside.h"
+#include "game/core/RemoteConfig.h"
+#include "game/meta/InAppReview.h"
+#include "game/services/AdsHandler.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AppsFlyerManager.h"
+#include "game/services/ConnectionDetector.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/ads/AdMobInitialization.h"
+#include "game/services/ads/RewardeddAd.h"
+#include "game/services/house/DeviceNotices.h"
+
+namespace brumvale {
+namespace {
+
+/// All of it hangs under the app-wide `AdManager`, so its links hold across a reload and a duplicate goes as a whole.
+void BuildAdLayer(Object& root) {
+    const Accounts& accounts = Outside().accounts;
+    Object& layer = root.AddChild("AdManager");
+    BuildAdNotices(layer.Add<AdManager>());
+
+    auto& rewarded = layer.AddChild("Rewarded").Add<RewardeddAd>();
+    for (int unit = 0; unit < Count(accounts.rewardedUnitIds); ++unit) {
+        rewarded._rewardedAdUnits.emplace_back(accounts.rewardedUnitIds[unit], unit == kInstantAdUnit);
+    }
+
+    auto& start = layer.AddChild("Initialization").Add<AdMobInitialization>();
+    for (const int unit : {AdsManager::kMainUnit, AdsManager::kFallbackUnit}) {
+        start._onInitializedEvents.push_back({.Action = [&rewarded, unit] { rewarded.LoadRewardedAdAtIndex(unit); }});
+    }
+
+    layer.AddChild("Attribution").Add<AppsFlyerManager>()._devKey = accounts.attributionKey;
+}
+
+}  // namespace
+
+void BuildServices(Object& root) {
+    BuildDeveloperTools(root);
+    root.AddChild("ConnectionDetector").Add<ConnectionDetector>();
+    root.AddChild("Analytics").Add<FirebaseManager>();
+    root.AddChild("RemoteConfig").Add<RemoteConfig>();
+    root.AddChild("InAppReview").Add<InAppReview>();
+    BuildAdLayer(root);
+
+    Object& facade = root.AddChild("Ads");
+    facade.Add<AdsHandler>();
+    facade.Add<AdsManager>();
+
+    BuildOfflinePause(root);
+    BuildPlacard(root);
+    BuildConsentForm(root);
+    root.AddChild("DeviceNotices").Add<DeviceNotices>().look = NoticeLook("🔗");
+}
+
+}  // namespace brumvale

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Prefab.h"
+#include "game/devtools/LogHistory.h"
+
+namespace brumvale {
+
+class Button;
+class ScrollView;
+class Text;
+
+/// Shows the log's history in a list that follows new lines while it is scrolled to the end. Closed, it leaves a tab
+/// that opens it again.
+class LogConsole : public Component {
+public:
+    void SetOpen(bool open);
+
+    void Awake() override;
+    void Update() override;
+
+    Handle<LogHistory> history;
+    Handle<Object> panel;
+    Handle<Button> closeButton;
+    Handle<Button> openTab;
+    Handle<ScrollView> list;
+    Prefab row;                        ///< Holds one text.
+    std::array<Color, 4> levelColors;  ///< By `LogLevel`.
+
+private:
+    void ShowHistory();
+
+    Handles<Text> rows;
+    bool stale = true;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,100 @@
+#include <fstream>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/timing/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/devtools/DebugHandler.h"
+#include "game/devtools/DebugManager.h"
+#include "game/devtools/LogConsole.h"
+#include "game/devtools/MaterialCollector.h"
+#include "support/ServicesFixture.h"
+
+namespace brumvale {
+namespace {
+
+using DeveloperTools = ServicesFixture;
+
+TEST_F(DeveloperTools, TheModeAndTheBuildDecideOnLogAndConsole) {
+    using enum DebugManager::Behaviour;
+    struct Case {
+        DebugManager::Behaviour mode;
+        bool developmentBuild, logs, debugging;
+    };
+    for (const Case& expected : {Case{Normal, false, false, false},
+                                 {Normal, true, true, true},
+                                 {Release, true, true, false},
+                                 {Development, false, true, true}}) {
+        platform.device.developmentBuild = expected.developmentBuild;
+        Log::Current().enabled = !expected.logs;
+        const Prefab recipe("Debug", [&](Object& object) { object.Add<DebugManager>()._behaviour = expected.mode; });
+        EXPECT_EQ(recipe.Instantiate().Get<DebugManager>()->IsDebugging(), expected.debugging);
+        EXPECT_EQ(Log::Current().enabled, expected.logs);
+    }
+}
+
+TEST_F(DeveloperTools, AnUnbrokenHoldOpensOneConsoleEvenWhilePaused) {
+    Launch();
+    Time::SetScale(0);
+    const Vec2 spot = Find<DebugHandler>().ScreenCenter();
+    const auto consolesAfterHolding = [&](float seconds) {
+        Input::InjectPointerDown(spot);
+        Advance(seconds);
+        Input::InjectPointerUp(spot);
+        Step();
+        return Scene::Top().GetAll<LogConsole>().size();
+    };
+    EXPECT_EQ(consolesAfterHolding(2.9f), 0u);
+    EXPECT_EQ(consolesAfterHolding(2.9f), 0u);
+    EXPECT_EQ(consolesAfterHolding(7), 1u);
+    EXPECT_EQ(Showing("Updating GDPR Consent Information...").size(), 1u);
+}
+
+TEST_F(DeveloperTools, TheConsoleKeepsTheLatestLinesFollowsThemUnlessScrolledAndCloses) {
+    Launch();
+    Find<DebugManager>().BeginDebugging();
+    const LogConsole& console = Find<LogConsole>();
+    for (std::size_t line = 0; line <= LogHistory::kMaxLines; ++line) Log::Info("line {}", line);
+    Step(2);
+    EXPECT_EQ(Showing("line 0").size(), 0u);
+    EXPECT_EQ(Showing("line 200").size(), 1u);
+    EXPECT_FLOAT_EQ(console.list->NormalizedPosition(), 0);
+
+    Input::InjectWheel(console.list->ScreenCenter(), 3);
+    Step();
+    Log::Info("one more");
+    Step(2);
+    EXPECT_GT(console.list->NormalizedPosition(), 0);
+
+    Tap(*console.closeButton);
+    EXPECT_FALSE(console.list->IsReachable());
+    Tap(*console.openTab);
+    EXPECT_TRUE(console.list->IsReachable());
+}
+
+TEST_F(DeveloperTools, TheMaterialsReportCountsActiveRenderersAndOwnsUpToAFailedFile) {
+    static constexpr Material kWood{.name = "Wood"};
+    static constexpr Material kIcing{.name = "Icing"};
+    for (const Material* material : {&kWood, &kIcing, &kWood}) Spawn().Add<MeshRenderer>(nullptr, *material);
+    Spawn().Add<MeshRenderer>(nullptr, kIcing).Owner().SetActive(false);
+    auto& collector = Spawn().Add<MaterialCollector>();
+    Advance(14.9f);
+    EXPECT_THAT(logged, testing::IsEmpty());
+    Advance(0.2f);
+
+    const auto path = data.Path() / "MaterialsUsageInScene.txt";
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre("Found 2 unique materials in the scene:", "Material: Wood, Used 2 times.",
+                                            "Material: Icing, Used 1 times."));
+    lines.push_back("Materials usage saved to " + path.string());
+    EXPECT_EQ(logged, lines);
+
+    platform.device.dataFolder /= "missing";
+    collector.ListMaterialsInSceneWithDuplicates();
+    EXPECT_THAT(logged.back(), testing::StartsWith("Cannot write "));
+}
+
+}  // namespace
+}  // namespace brumvale
