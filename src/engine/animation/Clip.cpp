@@ -80,7 +80,11 @@ Clip& Clip::AddTrack(Track track) {
     for (std::size_t i = 1; i < last; ++i) {
         track.slopes[i] = SlopeBetween(Gradient(keys[i - 1], keys[i]), Gradient(keys[i], keys[i + 1]));
     }
-    if (looping_ && last > 0) {
+    if (keys.front().time < 0 && keys.back().time > length_) {
+        // Both end keys are copies from the neighbouring cycles.
+        track.slopes[0] = track.slopes[last - 1];
+        track.slopes[last] = track.slopes[1];
+    } else if (looping_ && last > 0) {
         track.slopes[0] = track.slopes[last] =
             SlopeBetween(Gradient(keys[last - 1], keys[last]), Gradient(keys[0], keys[1]));
     }

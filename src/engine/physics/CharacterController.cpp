@@ -70,7 +70,8 @@ void CharacterController::Move(const Vec3& motion) {
     const int strides = static_cast<int>(glm::length(OnGround(motion)) / (shape.radius / 2)) + 1;
     Vec2 center = shape.center;
     for (int i = 0; i < strides; ++i) {
-        center = Settle(center + OnGround(motion) / static_cast<float>(strides), shape.radius).value_or(center);
+        const auto next = Settle(center + OnGround(motion) / static_cast<float>(strides), shape.radius);
+        if (next && glm::distance(*next, center) <= shape.radius) center = *next;
     }
     Shift(center - shape.center);
 }
@@ -82,7 +83,8 @@ void CharacterController::Update() {
 
 Vec2 CharacterController::WayOut(const Vec2& center) const {
     const float radius = WorldShape().radius;
-    if (const auto free = Settle(center, radius)) return *free - center;
+    const auto free = Settle(center, radius);
+    if (free == center || (free && !CrossesAnotherObstacle(center, *free - center))) return *free - center;
     for (int ring = 1; ring <= kRings; ++ring) {
         for (int probe = 0; probe < kProbes; ++probe) {
             const float angle = 2 * kPi * static_cast<float>(probe) / kProbes;
@@ -90,7 +92,7 @@ Vec2 CharacterController::WayOut(const Vec2& center) const {
             if (!DeepestPush(center + way, radius) && !CrossesAnotherObstacle(center, way)) return way;
         }
     }
-    return Vec2(0);
+    return free.value_or(center) - center;
 }
 
 void CharacterController::Shift(const Vec2& offset) {

@@ -1,0 +1,144 @@
+#include <csignal>
+#include <fstream>
+
+#include "engine/storage/Database.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/TuningFile.h"
+#include "support/EngineFixture.h"
+
+namespace brumvale {
+namespace {
+
+using testing::HasSubstr;
+
+struct Plot {
+    std::int32_t index = 0;
+    std::int32_t price = 0;
+
+    static Table<Plot> Describe() {
+        return {"Table", {{"Index", &Plot::index, ColumnKey::Primary}, {"Pr\"ice", &Plot::price}}};
+    }
+};
+
+struct Owner {
+    std::int32_t id = 0;
+
+    static Table<Owner> Describe() { return {"Owner", {{"Id", &Owner::id, ColumnKey::AutoIncrement}}}; }
+};
+
+class StorageTest : public EngineFixture {
+protected:
+    std::filesystem::path Write(const char* name, std::string_view text) {
+        std::ofstream(data.Path() / name) << text;
+        return data.Path() / name;
+    }
+    std::string Read(const char* name) {
+        std::ifstream stream(data.Path() / name);
+        return {std::istreambuf_iterator(stream), {}};
+    }
+
+    std::filesystem::path save = data.Path() / "save.db";
+};
+
+TEST_F(StorageTest, PreferencesAreWrittenAtTheEndOfTheFrameAndKeepTheirTypes) {
+    Prefs().SetInt("level", -3);
+    Prefs().SetFloat("volume", 1);
+    Prefs().SetString("name", "12");
+    Step();
+    EXPECT_THAT(Read("preferences.json"), HasSubstr("level"));
+    Relaunch();
+    EXPECT_EQ(Prefs().GetInt("level"), -3);
+    EXPECT_EQ(Prefs().GetFloat("volume"), 1);
+    EXPECT_EQ(Prefs().GetString("name"), "12");
+    EXPECT_EQ(Prefs().GetInt("name", 7), 7);
+}
+
+TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
+    for (const char* text : {"{\"cut\": ", "[1]"}) {
+        Write("preferences.json", text);
+        Relaunch();
+    }
+    EXPECT_EQ(Read("preferences.json.unreadable"), "{\"cut\": ");
+    EXPECT_EQ(Read("preferences.json.unreadable2"), "[1]");
+}
+
+TEST_F(StorageTest, PreferencesThatCannotBeWrittenWarnOnce) {
+    std::filesystem::create_directory(data.Path() / "preferences.json.new");
+    for (int level = 1; level <= 3; ++level) {
+        Prefs().SetInt("level", level);
+        Step();
+    }
+    EXPECT_THAT(logged, testing::ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(Prefs().GetInt("level"), 3);
+}
+
+TEST_F(StorageTest, RecordsAreInsertedReplacedAndUpdatedByTheirKey) {
+    Database database(save);
+    database.CreateTable<Plot>();
+    database.CreateTable<Owner>();
+    EXPECT_FALSE(database.First<Plot>());
+    database.Insert(Plot{0, 10});
+    EXPECT_THROW(database.Insert(Plot{0, 11}), std::runtime_error);
+    database.Insert(Plot{4, 20});
+    database.InsertOrReplace(Plot{4, 30});
+    EXPECT_TRUE(database.Update(Plot{0, -5}));
+    EXPECT_FALSE(database.Update(Plot{9, 1}));
+    EXPECT_EQ(database.Count<Plot>(), 2);
+    EXPECT_EQ(database.First<Plot>().value().price, -5);
+    EXPECT_EQ(database.Find<Plot>(4).value().price, 30);
+    EXPECT_EQ(database.Insert(Owner{}), 1);
+    EXPECT_EQ(database.Insert(Owner{}), 2);
+}
+
+TEST_F(StorageTest, OnlyCommittedWritesSurviveAKill) {
+    const auto writeAndDie = [&] {
+        Database database(save);
+        database.CreateTable<Plot>();
+        Database::Transaction kept(database);
+        database.Insert(Plot{1, 10});
+        {
+            const Database::Transaction abandoned(database);
+            database.Insert(Plot{2, 20});
+        }
+        kept.Commit();
+        const Database::Transaction unfinished(database);
+        database.Update(Plot{1, 99});
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    Database database(save);
+    EXPECT_EQ(database.Count<Plot>(), 1);
+    EXPECT_EQ(database.Find<Plot>(1).value().price, 10);
+}
+
+TEST_F(StorageTest, ADamagedSaveIsLeftUntouched) {
+    Database(save).CreateTable<Plot>();
+    const std::string whole = Read("save.db");
+    for (const std::string& damaged : {std::string(500, 'x'), whole.substr(0, whole.size() / 2)}) {
+        Write("save.db", damaged);
+        EXPECT_THROW(Database{save}, std::runtime_error);
+        EXPECT_EQ(Read("save.db"), damaged);
+    }
+}
+
+TEST_F(StorageTest, TuningIsOverriddenKeyByKeyAndErrorsNameFileKeyAndExpectation) {
+    const auto base =
+        Write("base.toml", "prices = [1, 2, 3]\n[[row]]\nstars = -1\n[ads]\nwait = 5\nrate = nan\non = true");
+    const TuningFile tuning(base, Write("mine.toml", "prices = [7]\n[ads]\non = 1"));
+    EXPECT_THAT(tuning.Ints("prices"), testing::ElementsAre(7));
+    EXPECT_EQ(tuning.Table("ads").Float("wait"), 5);
+
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] { tuning.Bool("ads.on"); }, "mine.toml: ads.on: expected true or false"},
+        {[&] { tuning.Float("ads.rate", 0, 1); }, "base.toml: ads.rate: expected a number from 0"},
+        {[&] { tuning.Tables("row")[0].Int("stars"); },
+         "base.toml: row[0].stars: expected a whole number of at least 0"},
+        {[&] { tuning.String("absent"); }, "base.toml: absent: expected a text"},
+        {[&] { TuningFile(Write("bad.toml", "a = 1\nb = = 2")); }, "bad.toml, line 2"},
+    };
+    for (const auto& [read, message] : faults)
+        EXPECT_THAT(read, testing::ThrowsMessage<TuningError>(HasSubstr(message)));
+}
+
+}  // namespace
+}  // namespace brumvale
