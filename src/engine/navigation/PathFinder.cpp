@@ -18,7 +18,7 @@ constexpr float kNearby = 1;
 /// A corner lies on the very edge of the mesh, where a ray could start on either side.
 constexpr float kInset = 0.01f;
 
-float Area(const dtMeshTile& tile, const dtPoly& polygon) {
+float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
     const auto vertex = [&](int i) { return &tile.verts[polygon.verts[i] * 3]; };
     float area = 0;
     for (int i = 2; i < polygon.vertCount; ++i) area += std::abs(dtTriArea2D(vertex(0), vertex(i - 1), vertex(i))) / 2;
@@ -49,7 +49,7 @@ PathFinder::Island PathFinder::Flood(dtPolyRef seed) {
         const dtMeshTile* tile = nullptr;
         const dtPoly* polygon = nullptr;
         mesh_.getTileAndPolyByRefUnsafe(island.polygons[i], &tile, &polygon);
-        island.area += Area(*tile, *polygon);
+        island.area += AreaOf(*tile, *polygon);
         for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
             const dtPolyRef neighbour = tile->links[link].ref;
             if (islandOf_.emplace(neighbour, Count(islands_)).second) island.polygons.push_back(neighbour);

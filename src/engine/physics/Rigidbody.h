@@ -5,7 +5,8 @@
 namespace brumvale {
 
 /// Hinges its object about its own upright axis, as a door leaf: bodies that walk into the object's collider push it
-/// aside, and it swings back to where it was built. The leaf reaches from the hinge to the collider's centre and on.
+/// aside, and it swings back to where it was built. Make that collider a trigger, or the leaf stops what should push
+/// it.
 class Rigidbody : public Component {
 public:
     void Start() override;
