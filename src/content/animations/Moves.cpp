@@ -147,7 +147,7 @@ Clip Phone() {
     clip.Scale("Phone", Still(Vec3(1 / models::kPocketed))).Hold("RightArm", {22, 0, 152});
     clip.Rotate("LeftArm", Swing(2.4, {-25, 0, -25}, {-70, -35, -20}, 3));
     clip.Rotate("Head", Swing(2.4, {-8, 0, -8}, {4, 0, -5}, 4));
-    return clip.Rotate("Hips", Swing(2.4, {0, 50, 0}, {0, 100, 0}));
+    return clip.Rotate("Hips", Swing(2.4, {0, -95, 0}, {0, -140, 0}));
 }
 
 Clip Film() {

@@ -122,6 +122,10 @@ Animator& AddRobot(Object& parent) {
     return robot.Add<Animator>(AnimatorController().Play(drive, {{"State", 1}}).Play(wait).Share());
 }
 
+Clip Bounce() {
+    return Clip::Looping(0.8).Move("", Swing(0.8, {}, {0, 0.45, 0}));
+}
+
 Clip Hover() {
     return Clip::Looping(3).Spin("", {0, 360, 0}).Move("", Swing(3, {}, {0, 0.35, 0}, 3));
 }

@@ -32,7 +32,9 @@ Animator& AddPizzaParcel(Object& parent);
 Animator& AddRobot(Object& parent);
 inline const Vec3 kRobotCarryAnchor{0, 0.8f, 0.85f};
 
-/// Turns and bobs the animator's own object, for pick-ups and the guide arrow.
+/// Turns and bobs the animator's own object, for pick-ups.
 Clip Hover();
+/// Only bobs it, for the guide arrow.
+Clip Bounce();
 
 }  // namespace brumvale::animations

@@ -104,12 +104,14 @@ Model WindowCounter(int model) {
     const Finish& finish = kCounterFinishes[model];
     const Color frame = model == 2 ? kGold : kWhite;
     Model m = Trimmed(finish, kWindowSize, model);
-    m.Box(finish.trim, {1.12, 0.03, 1}, {kWindowTray.x, kTop, 0}).Add(Till(kSlate), {-0.7, kTop, 0}).Scale(0.85);
+    m.Box(finish.trim.Lighter(0.5), {1.12, 0.03, 1}, {kWindowTray.x, kTop, 0})
+        .Add(Till(kSlate), {-0.7, kTop, 0})
+        .Scale(0.85);
     if (model == -1) return m.Add(Bell(), {-0.05, kTop, -0.3});
     // The awning hangs over the lane, so that it hides neither the seller nor the boxes.
-    m.Box(frame, {0.12, 1.85, 0.12}, {1.42, kTop, -0.55}).Mirror().Add(Awning(finish.body, 3.1, 0.7), {0, 3, -0.5});
-    if (model >= 1) m.Add(NamePlate(frame, finish.body, "DRIVE", 0.55), {0, 3.25, -0.5});
-    if (model >= 1) m.Add(NamePlate(frame, finish.body, "DRIVE", 0.55), {0, 3.25, -0.48}, 180);
+    m.Box(frame, {0.12, 1.78, 0.12}, {1.42, kTop, -0.55}).Mirror().Add(Awning(finish.body, 3.1, 0.7), {0, 3, -0.5});
+    const Model name = NamePlate(kWhite, finish.body, "DRIVE", 0.55);
+    if (model >= 1) m.Add(name, {0, 3.25, -0.5}).Add(name, {0, 3.25, -0.48}, 180);
     if (model >= 2) m.Extrude(kYellow, StarOutline(0.33), 0.12, {1.3, 3.3, -0.5}).Mirror();
     return m;
 }

@@ -110,8 +110,10 @@ Model GumballMachine() {
     Model m;
     m.Lathe(kRed, {{0.4, 0}, {0.36, 0.12}, {0.22, 0.3}, {0.3, 0.95}, {0, 0.95}}, {}, 10)
         .Sphere(kGlass, 0.45, {0, 1.3, 0});
-    for (int i = 0; i < 12; ++i) {
-        m.Dome(Sweet(i), 0.11, {0, 1.24 + 0.2 * (i % 2), -0.41}, 5).Turn(-90 + 20.0f * (i % 2)).Orbit(30.0f * i);
+    for (int i = 0; i < 22; ++i) {
+        const float elevation = i % 2 ? 18 : -8;
+        const Vec3 at = kUp * 1.3f - Euler(elevation, 0, 0) * kForward * 0.452f;
+        m.Dot(Sweet(i), 0.105, at).Turn(elevation).Orbit(360.0f * i / 22);
     }
     return m.Dome(kRed, 0.2, {0, 1.69, 0}, 8).Dot(kSilver, 0.1, {0, 0.68, -0.28});
 }

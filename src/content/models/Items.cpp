@@ -31,13 +31,13 @@ constexpr float kGoldenAngle = 137.5f;
 Model Donut(int glaze) {
     const auto& [icing, sprinkles] = kGlazes.at(glaze % kDonutGlazes);
     Model m;
-    m.Lathe(kDough.Darker(0.12), {{0.27, 0}, {0.375, 0.05}, {0.4, 0.14}}).Fade(kDough.Lighter(0.25));
-    m.Lathe(icing, {{0.405, 0.135}, {0.365, 0.225}, {0.26, 0.265}, {0.15, 0.22}, {0.115, 0.1}});
+    m.Lathe(kDough, {{0.33, 0}, {0.41, 0.1}, {0.36, 0.205}}).Fade(kDough.Lighter(0.2));
+    m.Lathe(icing, {{0.378, 0.185}, {0.335, 0.245}, {0.245, 0.268}, {0.15, 0.22}, {0.115, 0.1}});
     for (int i = 0; i < 12; ++i) {
         const bool outer = i % 3 != 0;
         Model sprinkle;
         sprinkle.Quad(sprinkles[i / 2 % 3], {0.1, 0.04}).Turn(0, 50.0f * i);
-        m.Add(sprinkle, {0, 0.257, outer ? 0.315 : 0.205}).Turn(outer ? 21 : -22).Orbit(30.0f * i);
+        m.Add(sprinkle, {0, outer ? 0.265 : 0.257, outer ? 0.295 : 0.2}).Turn(outer ? 15 : -25).Orbit(30.0f * i);
     }
     return m;
 }
@@ -117,23 +117,24 @@ Model Paper() {
 
 Model Tray() {
     Model m;
-    m.Lathe(kSilver, {{0.44, 0}, {0.56, 0.08}, {0.5, 0.08}, {0.44, kTrayHeight}, {0, kTrayHeight}}, {}, 14);
-    return m;
+    m.Lathe(kSteel, {{0.5, 0}, {0.56, 0.08}, {0.45, kTrayHeight}}, {}, 16).Fade(kSilver);
+    return m.Disc(kSilver.Lighter(0.4), 0.46, {0, kTrayHeight, 0}, 16);
 }
 
 Model GuideArrow() {
-    Model m;
-    m.Lathe(kOrange, {{0, 0}, {0.58, 0.72}, {0.5, 0.8}, {0.25, 0.8}, {0.25, 1.42}, {0.18, 1.5}, {0, 1.5}}, {}, 16);
-    m.Fade(kYellow);
-    return m;
+    constexpr float kCameraYaw = 35, kLean = 36;
+    Model upright, m;
+    upright.Add(FloorArrow(), {0, 0.9, 0}).Turn(90, 180).Scale(1.3);
+    return m.Add(upright).Turn(kLean, kCameraYaw);
 }
 
 Model FloorArrow() {
-    const Model::Outline outline{{0, 0.6}, {-0.5, 0}, {-0.2, 0}, {-0.2, -0.5}, {0.2, -0.5}, {0.2, 0}, {0.5, 0}};
-    Model m;
-    m.Extrude(kWhite, outline, 0.04, {0, 0.04, 0}).Turn(90).Scale({1.25, 1, 1.17});
-    m.Extrude(kGold, outline, 0.08, {0, 0.06, 0}).Turn(90);
-    return m;
+    const Model::Outline rim{{0, 0.72},     {-0.68, -0.08}, {-0.29, -0.08}, {-0.29, -0.58},
+                             {0.29, -0.58}, {0.29, -0.08},  {0.68, -0.08}};
+    const Model::Outline face{{0, 0.59}, {-0.5, 0}, {-0.2, 0}, {-0.2, -0.5}, {0.2, -0.5}, {0.2, 0}, {0.5, 0}};
+    Model arrow, m;
+    arrow.Extrude(kWhite, rim, 0.08).Extrude(kYellow, face, 0.14).Fade(kOrange);
+    return m.Add(arrow, {0, 0.07, 0}).Turn(90);
 }
 
 }  // namespace brumvale::models

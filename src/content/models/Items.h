@@ -37,9 +37,9 @@ Model Paper();
 inline constexpr float kTrayHeight = 0.05f;
 Model Tray();
 
-/// Points down at its origin, 1.5 tall.
+/// Points down at its origin, 1.6 tall, and leans back to face the game's camera: do not turn it.
 Model GuideArrow();
-/// Lies on the floor and points along +z, 1.1 long.
+/// Lies on the floor and points along +z, 1.3 long.
 Model FloorArrow();
 
 }  // namespace brumvale::models

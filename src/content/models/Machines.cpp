@@ -55,7 +55,7 @@ Model Fryer(const Finish& finish, int model) {
 
     const Vec3 bowl = kWhiskPivot - Vec3(0, 0.3, 0);
     m.Lathe(model == 2 ? kYellow : kSilver, {{0.3, 0}, {0.52, 0.15}, {0.58, 0.42}, {0.5, 0.42}, {0.48, 0.28}}, bowl);
-    m.Disc(kPeach, 0.5, kWhiskPivot);
+    m.Disc(kDough.Lighter(0.35), 0.5, kWhiskPivot);
     m.Rounded(finish.trim, {0.85, 0.24, 0.46}, 0.08, {0.03, 1.8, kPressPivot.z});
 
     if (model >= 0) m.Add(GlazeTank(kPink, kWhite, 0.75), {0.2, kTop, 0.55});
@@ -63,7 +63,8 @@ Model Fryer(const Finish& finish, int model) {
     if (model >= 2) {
         m.Add(GlazeTank(kSky, finish.trim, 1.25), {1.24, kTop, 0.58});
         m.Rod(kGold, 0.04, {-1.45, 2, 0.6}, {-1.45, 2.8, 0.6}, 4)
-            .Extrude(kYellow, StarOutline(0.42), 0.14, {-1.45, 3, 0.6});
+            .Extrude(kYellow, StarOutline(0.42), 0.14, {-1.45, 3, 0.6})
+            .Turn(30, 20);
     }
     return m;
 }
@@ -124,7 +125,7 @@ Model PizzaOven(int model) {
         m.Box(kSteel, {0.07, 0.9, 0.07}, {0.35, kTop, 0.76}).Repeat(2, {1.05, 0, 0});
         m.Add(NamePlate(finish.trim, kWhite, "PIZZA", 0.48), {0.87, 2.1, 0.72}).Turn(15);
     }
-    if (model >= 2) m.Extrude(kYellow, StarOutline(0.3), 0.1, {0.3, 2.62, 0.8}).Repeat(3, {0.57, 0, 0});
+    if (model >= 2) m.Extrude(kYellow, StarOutline(0.3), 0.1, {0.3, 2.58, 0.85}).Turn(30).Repeat(3, {0.57, 0, 0});
     return m;
 }
 

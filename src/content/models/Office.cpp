@@ -34,7 +34,7 @@ Model Desk(const Finish& finish) {
     Model m = Cabinet(finish, kDeskSize), chair;
     chair.Box(kSlate, {0.7, 0.07, 0.1}).Around(3).Cylinder(kSteel, 0.06, 0.4, {}, 6);
     chair.Slab(finish.trim, {0.8, 0.16, 0.8}, 0.2, {0, kSeatHeight - 0.16, 0});
-    chair.Rounded(finish.trim, {0.8, 0.85, 0.16}, 0.07, {0, 0.6, 0.42});
+    chair.Rounded(finish.trim, {0.8, 1, 0.16}, 0.07, {0, 0.42, 0.42});
     return m.Add(chair, kDeskSeat);
 }
 

@@ -22,17 +22,18 @@ const Vec3 kSkull{0, 0.44, 0};
 const Vec3 kHand{0, -0.52, 0};
 const Vec3 kEyeLine{0, 0.08, 0};
 
-constexpr float kChinUp = 9;
+constexpr float kChinUp = 12;
 constexpr float kArmSpread = 14;
 
 Model Head(const Look* look) {
     Model face, cheek, mouth, m;
-    face.Sphere(look->skin, kHeadRadius, {}, 12).Sphere(look->skin, 0.11, {0.51, -0.06, 0.05}, 4).Mirror();
+    face.Sphere(look->skin, kHeadRadius, {}, 14).Sphere(look->skin, 0.11, {0.51, -0.06, 0.05}, 4).Mirror();
     face.Sphere(look->skin.Mixed(kTerracotta, 0.25), 0.055, {0, -0.02, kHeadRadius}, 4);
     Stick(face, cheek.Dot(look->skin.Mixed(kPink, 0.55), 0.08, {}, 6), 37, -8).Mirror();
-    mouth.Decal(kBerry.Darker(0.45), {{-0.11, 0.03}, {0.11, 0.03}, {0.075, -0.04}, {0, -0.07}, {-0.075, -0.04}});
-    mouth.Panel(kWhite, {0.15, 0.03}, {0, 0.012, -0.006});
-    Stick(face, mouth, 0, -16);
+    mouth.Decal(kBerry.Darker(0.45),
+                {{-0.125, 0.05}, {0, 0.025}, {0.125, 0.05}, {0.085, -0.05}, {0, -0.09}, {-0.085, -0.05}});
+    mouth.Dot(kPink, 0.05, {0, -0.045, -0.006}, 4).Scale({1.3, 0.75, 1});
+    Stick(face, mouth, 0, -14);
     for (const auto& [build, color] : look->onHead) face.Add(build(color));
     return m.Add(face, kSkull);
 }

@@ -120,7 +120,7 @@ Model SignBoard() {
 }
 
 Model DonutSign() {
-    return Pylon(kBerry, "DONUTS").Add(FineDonut(0), {0, 4.85, 0.6}).Turn(-70).Scale(4);
+    return Pylon(kBerry, "DONUTS").Add(FineDonut(0), {0, 5.2, 0.75}).Turn(-70).Scale(4);
 }
 
 Model PizzaSign() {

@@ -12,7 +12,7 @@ const Finish& FinishOf(TableSet set, int model) {
     static constexpr std::array<Finishes, 5> kBySet{{
         {{{{kTeal, kSlate, kWhite}, {kPink, kSteel, kWhite}, {kPurple, kWhite, kLilac}, {kRed, kGold, kCream}}}},
         {{{{kSky, kSlate, kWhite}, {kOrange, kSteel, kCream}, {kBlue, kWhite, kGlass}, {kNavy, kGold, kWhite}}}},
-        {{{{kWood, kBark, kPeach}, {kRed, kBark, kWhite}, {kForest, kWhite, kCream}, {kBerry, kGold, kCream}}}},
+        {{{{kTerracotta, kBark, kWhite}, {kRed, kBark, kWhite}, {kForest, kWhite, kCream}, {kBerry, kGold, kCream}}}},
         {{{{kGold, kSlate, kWhite}, {kSky, kSteel, kWhite}, {kPink, kWhite, kCream}, {kPurple, kGold, kCream}}}},
         {{{{kTeal, kSlate, kWhite}, {kPink, kSteel, kWhite}, {kPurple, kWhite, kCream}, {kRed, kGold, kCream}}}},
     }};
@@ -134,9 +134,9 @@ Model TableWithChairs(TableSet set, int model) {
 
 Model PlainTable() {
     Model m;
-    m.Cylinder(kSlate, 0.07, 0.9, {}, 6).Cylinder(kSlate, 0.35, 0.04).Puck(kPeach, 0.78, 0.1, {0, 0.88, 0});
+    m.Cylinder(kSlate, 0.07, 0.9, {}, 6).Cylinder(kSlate, 0.35, 0.04).Puck(kWood, 0.78, 0.1, {0, 0.88, 0});
     for (const Seat& seat : Seats(TableSet::Deluxe)) {
-        m.Puck(kPeach, 0.36, 0.1, seat.at + kUp * (kSeatHeight - 0.12f), 10).Cone(kSlate, 0.16, 0.05, 0.44, seat.at, 6);
+        m.Puck(kWood, 0.36, 0.1, seat.at + kUp * (kSeatHeight - 0.12f), 10).Cone(kSlate, 0.16, 0.05, 0.44, seat.at, 6);
     }
     return m;
 }

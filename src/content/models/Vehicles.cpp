@@ -140,7 +140,7 @@ Model PowerUpIcon(PowerUp kind) {
             return m.Add(Hoverboard(), {0, -0.3, 0}).Turn(-25).Scale(0.75);
         case PowerUp::Capacity:
             for (int i = 0; i < 3; ++i) m.Add(Donut(i), {0, kDonutHeight * i - 0.5, 0});
-            return m.Add(GuideArrow(), {0, 1, 0}).Turn(180).Scale(0.5);
+            return m.Add(FloorArrow(), {0, 0.75, 0.05}).Turn(-90).Scale(0.7);
         case PowerUp::Robot:
             m.Add(RobotBody(), {0, -0.6, 0}).Scale(0.7);
             return m.Add(RobotHead(), {0, 0.08, 0}).Scale(0.7);

@@ -22,7 +22,7 @@ Model Lock(Color color, Vec3 radii, float roll) {
 
 Model Shell(Color color, float radius) {
     Model m;
-    m.Lathe(color, {{0.86, -0.02}, {1, 0}, {0.93, 0.4}, {0.7, 0.73}, {0.37, 0.94}, {0, 1}}, {}, 12).Scale(radius);
+    m.Lathe(color, {{0.86, -0.02}, {1, 0}, {0.93, 0.4}, {0.7, 0.73}, {0.37, 0.94}, {0, 1}}, {}, kSides).Scale(radius);
     return m;
 }
 
@@ -54,9 +54,9 @@ Model Quiff(Color color) {
 }
 
 Model Bob(Color color) {
-    Model m = Fringe(color);
-    m.Lathe(color, {{0.35, -0.46}, {0.58, -0.42}, {0.63, -0.15}, {0.53, 0.25}}, {}, 9, 230).Turn(0, 180);
-    return m;
+    Model m = Cropped(color);
+    Stick(m, Lock(color.Lighter(0.12), {0.38, 0.15, 0.12}, -8), -6, 45, 0.01);
+    return m.Sphere(color, 0.3, {0.38, -0.16, -0.17}, 7).Scale({0.9, 1.25, 1.25}).Mirror();
 }
 
 Model Bun(Color color) {
@@ -89,14 +89,13 @@ Model Curls(Color color) {
 
 Model Nape(Color color) {
     Model m;
-    m.Lathe(color, {{0.38, -0.36}, {0.52, -0.24}, {0.56, 0}, {0.47, 0.3}}, {}, 8, 230).Turn(0, 180);
-    return m;
+    return m.Lathe(color, {{0.47, 0}, {0.55, 0.03}, {0.47, 0.28}, {0.27, 0.47}, {0, 0.54}}).Turn(-80);
 }
 
 Model Toque(Color band) {
     Model hat;
-    hat.Lathe(band, {{0.45, 0.28}, {0.42, 0.45}}, {}, kSides).Lathe(kWhite, {{0.42, 0.45}, {0.37, 0.7}}, {}, kSides);
-    hat.Sphere(kWhite, 0.26, {0, 0.78, 0.27}, 6).Around(5).Dome(kWhite, 0.32, {0, 0.78, 0}, 8);
+    hat.Lathe(band, {{0.51, 0.25}, {0.46, 0.42}}).Lathe(kWhite, {{0.46, 0.42}, {0.39, 0.7}});
+    hat.Sphere(kWhite, 0.27, {0, 0.74, 0.29}, 7).Around(5).Dome(kWhite, 0.32, {0, 0.78, 0}, 8);
     return PushedBack(hat, 20);
 }
 
@@ -110,8 +109,8 @@ Model Cap(Color color) {
 
 Model PaperHat(Color band) {
     Model hat;
-    hat.Lathe(band, {{0.35, 0.36}, {0.35, 0.54}}).Scale({0.95, 1, 1.3});
-    hat.Lathe(kWhite, {{0.35, 0.54}, {0.32, 0.74}, {0, 0.68}}).Scale({0.95, 1, 1.3});
+    hat.Lathe(band, {{0.37, 0.36}, {0.35, 0.56}}).Scale({1.15, 1, 1.3});
+    hat.Lathe(kWhite, {{0.35, 0.56}, {0.3, 0.72}, {0, 0.78}}).Scale({1.15, 1, 1.3});
     return PushedBack(hat, 16);
 }
 
@@ -131,8 +130,8 @@ Model Crown(Color color) {
 
 Model Helmet(Color color) {
     Model hat = Shell(color, 0.65);
-    hat.Torus(kWhite, 0.6, 0.05, {}, 7, 170).Turn(-90, 90).Scale({3, 1.03, 1.03});
-    hat.Lathe(kInk, {{0.68, 0}, {0.62, 0.24}}, {}, 5, 110);
+    hat.Lathe(kWhite, {{0.675, -0.09}, {0.675, 0.09}}, {}, 10, 175).Turn(-90, 90);
+    hat.Lathe(kInk, {{0.71, 0}, {0.66, 0.24}}, {}, 5, 110);
     return PushedBack(hat, 36);
 }
 

@@ -23,7 +23,7 @@ std::map<Role, std::vector<Look>> Cast() {
     std::map<Role, std::vector<Look>> cast;
     cast[Role::Chef] = {
         {kFair, kWhite, kNavy, kRed, {{Nape, kBrown}, {Toque, kRed}}, {{Scarf, kRed}, {Buttons, kInk}}},
-        {kWarm, kWhite, kBerry, kWhite, {{Bob, kBrown}, {DonutHat, kPink}}, {{Apron, kPink}}},
+        {kWarm, kWhite, kBerry, kWhite, {{Pigtails, kBrown}, {DonutHat, kPink}}, {{Apron, kPink}}},
         {kTan,
          kInk,
          kInk,
