@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Object.h"
+
+namespace brumvale {
+
+class SellingPoint;
+struct Shop;
+
+/// The donut counter.
+struct DonutCounter {
+    /// At the middle of the counter.
+    Object& object;
+    /// The default model, which its station swaps.
+    Object& model;
+};
+
+DonutCounter BuildDonutCounter(const Shop& shop);
+void BuildPizzaCounter(const Shop& shop);
+
+/// The place where a seller stands, facing `yaw`, with its volume and mark. Add the selling point to it, and then give
+/// that its ring with `AddServeRing`.
+Object& AddSellerSpot(Object& counter, const Vec3& at, float yaw);
+void AddServeRing(SellingPoint& seller);
+
+/// The slots of a line that runs south from a counter.
+Handles<Object> AddLine(Object& counter, int slots);
+
+/// The sign over an empty pan.
+Object& AddEmptySign(Object& counter, const Vec3& pan, std::string_view emoji);
+
+}  // namespace brumvale
