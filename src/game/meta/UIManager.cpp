@@ -89,6 +89,20 @@ void UIManager::HideObjectiveText() {
     KillTween(objectiveTween);
 }
 
+void UIManager::DisableBoosterPanel() {
+    SetPanel(*BoosterPanel, false);
+    AdsHandler::Track("booster_popup_close");
+}
+
+void UIManager::SetPanel(Object& panel, bool open) {
+    // A reward may close a panel that is not up, and must not take another one down with it.
+    if (!open && !panel.IsActiveSelf()) return;
+    for (const auto& other : {SkateboardPanel, HoverBoardPanel, CapacityPanel, RobotPanel, VaultPanel, BoosterPanel}) {
+        if (other) other->SetActive(open && other.Get() == &panel);
+    }
+    PowerupsCanvas.SetOpen(open);
+}
+
 void UIManager::InitHrAndOffice() {}
 
 }  // namespace brumvale

@@ -32,6 +32,20 @@ public:
     void ShowObjectiveText(std::string_view text);
     void HideObjectiveText();
 
+    // The panels of the power-up canvas. One is open at a time.
+    void EnableSkateboardPowerupPanel() { SetPanel(*SkateboardPanel, true); }
+    void DisableSkateboardPowerupPanel() { SetPanel(*SkateboardPanel, false); }
+    void EnableHoverBoardPowerupPanel() { SetPanel(*HoverBoardPanel, true); }
+    void DisableHoverBoardPowerupPanel() { SetPanel(*HoverBoardPanel, false); }
+    void EnableCapacityPowerupPanel() { SetPanel(*CapacityPanel, true); }
+    void DisableCapacityPowerupPanel() { SetPanel(*CapacityPanel, false); }
+    void EnableRobotPowerupPanel() { SetPanel(*RobotPanel, true); }
+    void DisableRobotPowerupPanel() { SetPanel(*RobotPanel, false); }
+    void EnableVaultPanel() { SetPanel(*VaultPanel, true); }
+    void DisableVaultPanel() { SetPanel(*VaultPanel, false); }
+    void EnableBoosterPanel() { SetPanel(*BoosterPanel, true); }
+    void DisableBoosterPanel();
+
     /// Restores the upgrades bought at the HR desk and the office.
     void InitHrAndOffice();
 
@@ -52,6 +66,16 @@ public:
 
     Handle<StaffUpgradeManager> staffUpgradeManager;
     Handle<OfficeManager> officeManager;
+    Handle<Object> HR_panel;
+    Handle<Object> Office_panel;
+
+    CanvasPanel PowerupsCanvas;
+    Handle<Object> SkateboardPanel;
+    Handle<Object> HoverBoardPanel;
+    Handle<Object> CapacityPanel;
+    Handle<Object> RobotPanel;
+    Handle<Object> VaultPanel;
+    Handle<Object> BoosterPanel;
 
     Handle<CounterManager> counterManager;
 
@@ -60,6 +84,7 @@ private:
     void Start() override;
 
     void LevelUp();
+    void SetPanel(Object& panel, bool open);
 
     Handle<Tween> objectiveTween;
 };
