@@ -24,7 +24,7 @@ struct Pose {
 };
 
 Sheet Looks(std::string name, float yaw) {
-    Sheet sheet{std::move(name), 7, 2.5f};
+    Sheet sheet{std::move(name), 6, 2.4f};
     const auto add = [&](Role role, int variants) {
         for (int variant = 0; variant < variants; ++variant) {
             sheet.exhibits.push_back([=](Object& stand) {
@@ -71,10 +71,10 @@ Sheet Poses() {
         {Role::Businessman, animations::Actor(animations::Gesture::Wave)},
     };
 
-    Sheet sheet{"poses", 7, 3};
+    Sheet sheet{"poses", 6, 2.8f};
     for (const Pose& pose : poses) {
         sheet.exhibits.push_back([pose](Object& stand) {
-            stand.SetLocalRotation(Yaw(kTowardsCamera - 25));
+            stand.SetLocalRotation(Yaw(kTowardsCamera));
             AddFigure(stand, pose.role).root.SetLocalPosition(kUp * pose.lift);
             Show(stand, Bake(pose.prop));
             auto& animator = stand.Add<Animator>(pose.controller);

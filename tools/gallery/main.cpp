@@ -20,7 +20,7 @@ constexpr float kFieldOfView = 24;
 /// Room for what is tall or stands at the edge.
 constexpr float kMargin = 1.32f;
 /// Far enough into every clip to show what it does.
-constexpr int kFrames = 38;
+constexpr int kFrames = 32;
 constexpr float kFrame = 1.0f / 50;
 
 void Arrange(Object& root, const Sheet& sheet) {

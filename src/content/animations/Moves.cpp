@@ -9,6 +9,7 @@ namespace {
 const Vec3 kOpen{1};
 const Vec3 kShut{1.3, 0.2, 1};
 const Vec3 kWide{1.3, 1.3, 1};
+const Vec3 kBroughtOut{1 / models::kPocketed};
 /// Turns a rotation of the right side into its mirror image.
 const Vec3 kToLeft{1, -1, -1};
 
@@ -132,19 +133,19 @@ Clip Stamp() {
     Clip clip = Clip::Looping(0.9);
     Alternate(clip, "Leg", {-42, 0, 8}, {0, 0, 4}, 2);
     Arms(clip, Swing(0.9, {20, 0, 32}, {10, 0, 52}, 4)).Move("Hips", Swing(0.9, {}, {0, 0.08, 0}, 4));
-    return clip.Rotate("Head", Swing(0.9, {6, -24, 0}, {6, 24, 0}, 2)).Scale("Eyes", Still({1.2, 0.55, 1}));
+    return clip.Rotate("Head", Swing(0.9, {6, -24, 0}, {6, 24, 0}, 2)).Scale("Scowl", Still(kBroughtOut));
 }
 
 Clip ShakeFist() {
     Clip clip = Clip::Looping(0.8);
-    clip.Rotate("RightArm", Swing(0.8, {-150, 40, 0}, {-105, 30, 0}, 3)).Hold("LeftArm", {20, 0, -35});
+    clip.Rotate("RightArm", Swing(0.8, {-140, 62, 0}, {-100, 45, 0}, 3)).Hold("LeftArm", {20, 0, -35});
     clip.Rotate("Body", Swing(0.8, {10, -12, 0}, {3, -8, 0}, 3)).Move("Hips", Swing(0.8, {}, {0, 0.16, 0}, 2));
-    return clip.Scale("Eyes", Still({1.2, 0.55, 1}));
+    return clip.Scale("Scowl", Still(kBroughtOut));
 }
 
 Clip Phone() {
     Clip clip = Clip::Looping(2.4);
-    clip.Scale("Phone", Still(Vec3(1 / models::kPocketed))).Hold("RightArm", {22, 0, 152});
+    clip.Scale("Phone", Still(kBroughtOut)).Hold("RightArm", {22, 0, 152});
     clip.Rotate("LeftArm", Swing(2.4, {-25, 0, -25}, {-70, -35, -20}, 3));
     clip.Rotate("Head", Swing(2.4, {-8, 0, -8}, {4, 0, -5}, 4));
     return clip.Rotate("Hips", Swing(2.4, {0, -95, 0}, {0, -140, 0}));
@@ -252,7 +253,7 @@ Clip Cheer() {
 
 Clip Wave() {
     Clip clip = Breathing(2);
-    clip.Rotate("RightArm", Swing(2, {0, 0, 105}, {0, 0, 145}, 4)).Hold("LeftArm", {0, 0, -14});
+    clip.Rotate("RightArm", Swing(2, {0, 0, 95}, {0, 0, 135}, 4)).Hold("LeftArm", {0, 0, -14});
     return clip.Hold("Head", {0, 0, 9});
 }
 

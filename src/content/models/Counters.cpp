@@ -90,14 +90,14 @@ Model PackingTable(int model) {
         .Repeat(2, {kPackingStack.x, 0, 0});
     m.Torus(kPink, 0.1, 0.05, {-0.8, kTop + 0.05, -0.48}, 7);
     if (model >= 0) AddName(m, finish, kPackingTableSize, "PACK");
-    if (model >= 1) {
-        m.Box(kSteel, {0.07, 0.85, 0.07}, {0.8, kTop, 0.66}).Mirror();
-        m.Rod(kSteel, 0.04, {-0.8, 1.95, 0.66}, {0.8, 1.95, 0.66}, 4);
-        m.Rod(kPink, 0.17, {-0.55, 1.95, 0.66}, {-0.3, 1.95, 0.66}, 8).Mirror();
-        m.Rod(kYellow, 0.17, {-0.12, 1.95, 0.66}, {0.12, 1.95, 0.66}, 8);
-    }
-    if (model >= 2) m.Extrude(kGold, StarOutline(0.28), 0.1, {0.8, 2.25, 0.66}).Mirror();
-    return m;
+    if (model <= 0) return m;
+    // The ribbons hang behind the pan, clear of the box's open lid.
+    Model rack;
+    rack.Box(kSteel, {0.07, 0.85, 0.07}, {0.55, 0, 0}).Mirror().Rod(kSteel, 0.04, {-0.55, 0.8, 0}, {0.55, 0.8, 0}, 4);
+    rack.Rod(kPink, 0.17, {0.2, 0.8, 0}, {0.44, 0.8, 0}, 8).Mirror();
+    rack.Rod(kYellow, 0.17, {-0.12, 0.8, 0}, {0.12, 0.8, 0}, 8);
+    if (model >= 2) rack.Extrude(kYellow, StarOutline(0.28), 0.1, {0.55, 1.08, 0}).Turn(30).Mirror();
+    return m.Add(rack, {kPackingPan.x, kTop, 0.66});
 }
 
 Model WindowCounter(int model) {

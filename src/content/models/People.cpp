@@ -46,6 +46,13 @@ Model Eyes() {
     return m.Add(pair, -kEyeLine);
 }
 
+/// Knitted brows, which turn the open smile into a shout.
+Model Scowl() {
+    Model brow, m;
+    brow.Panel(kInk.Darker(0.3), {0.27, 0.07}).Turn(0, 0, -27);
+    return Stick(m, brow, 19, 20, 0.045).Mirror();
+}
+
 Model Body(const Look* look) {
     Model dressed = outfits::Torso(look->shirt), m;
     for (const auto& [build, color] : look->onBody) dressed.Add(build(color));
@@ -102,6 +109,7 @@ Figure AddFigure(Object& parent, Role role, int variant) {
 
     if (role == Role::Customer || role == Role::Vip || role == Role::Vlogger) {
         ShowJoint(rightHand, "Phone", Shared(Phone)).SetLocalScale(kPocketed);
+        Dress(head.AddChild("Scowl", kSkull), Shared(Scowl), materials::kGlow).SetLocalScale(kPocketed);
     }
     if (role == Role::Vlogger) Show(leftHand, Shared(SelfieStick));
     return {root, body, head, leftHand, rightHand};

@@ -16,7 +16,7 @@ inline const Vec3 kCarryAnchor{0, 1.15f, 0.85f};
 /// Clear of every hat.
 inline const Vec3 kBubbleAnchor{0, 3.1f, 0};
 
-/// The scale of a phone until a clip brings it out.
+/// The scale of a customer's phone and scowl until a clip brings it out.
 inline constexpr float kPocketed = 0.001f;
 
 /// The objects of one look. Hide or move `root`; the rest belong to the clips.

@@ -80,8 +80,7 @@ Model Sofa(const Finish& finish, int model) {
         .Repeat(3, {1.05, 0, 0});
     m.Rounded(finish.body, {1.02, back, 0.2}, 0.09, {-1.05, kSeatHeight, -0.38}).Repeat(3, {1.05, 0, 0});
     if (model >= 0) {
-        m.Decal(kWhite, {{-0.3, 0}, {0.3, 0}, {0, 0.2 - back}}, {-1.05, kSeatHeight + back - 0.1, -0.274});
-        m.Turn(0, 180).Repeat(3, {1.05, 0, 0});
+        m.Rounded(kCream, {0.4, back + 0.02, 0.24}, 0.09, {-1.05, kSeatHeight, -0.38}).Repeat(3, {1.05, 0, 0});
     }
     if (model >= 1) m.Sphere(finish.trim, 0.15, {1.72, 0.92, 0.3}, 6).Mirror();
     if (model == 2) m.Extrude(kYellow, StarOutline(0.28), 0.1, {-1.05, 1.78, -0.52}).Repeat(3, {1.05, 0, 0});

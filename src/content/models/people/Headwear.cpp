@@ -174,8 +174,8 @@ Model Headphones(Color color) {
 
 Model Glasses(Color color) {
     Model rim, m;
-    rim.Lathe(color, {{0.175, 0}, {0.135, 0.01}}, {}, 8).Turn(-90);
-    Stick(m, rim, 20, 9, 0.03).Mirror();
+    rim.Lathe(color, {{0.175, 0}, {0.135, 0}}, {}, 8).Turn(-90);
+    Stick(m, rim, 20, 9, 0.008).Mirror();
     return m;
 }
 
