@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace brumvale {
+
+class DrivThruBoxOperation;
+class PlayerController;
+
+/// The volume in front of the packing table that hands its boxes to carriers, one carrier at a time.
+class DrivThruBoxPickup : public Component {
+public:
+    Handle<DrivThruBoxOperation> _drivThruBoxOperation;
+
+private:
+    void OnTriggerStay(Object& other) override;
+    void OnTriggerExit(Object& other) override;
+    Routine ProcessNextInQueue();
+    Routine PickDonutsWithDelay(Handle<PlayerController> carrier);
+    static Routine AnimateBoxToHand(Handle<Object> box, Handle<PlayerController> carrier);
+
+    Handles<PlayerController> collisionQueue;
+    bool isProcessing = false;
+};
+
+}  // namespace brumvale
