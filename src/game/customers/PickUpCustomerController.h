@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/customers/QueueingCustomer.h"
+
+namespace brumvale {
+
+class Canvas;
+class PickUpQueueCounter;
+class Text;
+
+/// A take-away customer: it queues, is handed its order in parcels and walks off with them.
+class PickUpCustomerController : public QueueingCustomer {
+public:
+    enum class ActiveState { GoingTowardsQueueCounter, GoingTowardsQueueTop, GoingTowardExit };
+
+    void ReachedGoingTowardsQueueCounter() { NpcActiveState = ActiveState::GoingTowardsQueueCounter; }
+    void ReachedGoingTowardsQueueTop() { NpcActiveState = ActiveState::GoingTowardsQueueTop; }
+    void ReachedGoingTowardExit() { NpcActiveState = ActiveState::GoingTowardExit; }
+
+    /// Shows what is still missing from the order.
+    void ShowCanvas();
+    void HideCanvas() override;
+    /// Where the parcel of `product` is held. Donuts ride on top of a pizza box.
+    Object& HandFor(const Product& product) const;
+
+    ActiveState NpcActiveState = ActiveState::GoingTowardsQueueCounter;
+    Handle<brumvale::PickUpQueueCounter> PickUpQueueCounter;
+    Handle<Object> HandPos;
+    Handle<Object> donutHandPos;
+    Handle<Object> pizzaHandPos;
+
+    Handle<Canvas> scoreCanvas;
+    Handle<Object> donutCard;
+    Handle<Text> donutRequired_text;
+    Handle<Object> donutAndPizzaCard;
+    Handle<Text> donutRequired_text2;
+    Handle<Text> pizzaRequired_text;
+
+private:
+    void OnTargetReached() override;
+};
+
+}  // namespace brumvale
