@@ -6,6 +6,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/meta/LevelComplete.h"
+#include "game/meta/SkinTrigger.h"
 #include "game/meta/UIManager.h"
 #include "game/services/AdsHandler.h"
 
@@ -35,6 +36,7 @@ constexpr int kLowFrameRate = 30;
 }  // namespace
 
 void GameManager::Start() {
+    if (skinTrigger) skinTrigger->WearSavedSkin();
     playerCurrentLevel = std::min(SQLiteDatabaseManager::CurrentLevel(), Count(levelStars));
     StartRoutine(HandleRandomSelection());
     SQLiteDatabaseManager::SetMoney();

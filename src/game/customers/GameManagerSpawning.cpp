@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
+#include "game/customers/DeliveryGuyController.h"
 #include "game/customers/LookPicker.h"
 #include "game/customers/QueueCounter.h"
 #include "game/meta/Tutorial.h"
@@ -19,6 +20,8 @@ struct OrderRange {
 constexpr OrderRange kOrders[] = {{1, 2}, {1, 3}, {2, 4}};
 constexpr int kVipOrder = 10;
 constexpr int kVloggerOrder = 5;
+/// Each rider wants one more than the last.
+constexpr int kFirstRiderOrder = 20;
 
 /// The very first customers want little, so that the tutorial's first donuts go a long way.
 struct FirstOrder {
@@ -69,7 +72,11 @@ NpcController& GameManager::CreateCustomer(LookPicker& looks, int batchIndex) {
 }
 
 void GameManager::SpwanDeliveryGuy() {
-    ++currentDeliveryGuyNumber;
+    auto& rider =
+        *Random::Pick(NpcPrefabDeliveryGuy).Instantiate(InstantiatePos->Position()).Get<DeliveryGuyController>();
+    rider.initialDonutRequirement = rider.TotalDonutRequired = kFirstRiderOrder + currentDeliveryGuyNumber++;
+    rider.ReachedGoingTowardDestination();
+    rider.WalkTo(*deliveryGuyDestination);
 }
 
 }  // namespace brumvale

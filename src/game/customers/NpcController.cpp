@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/customers/NpcControllerForToilets.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
 #include "game/customers/QueueCounter.h"
@@ -104,6 +105,12 @@ void NpcController::HeadForExit(Object& exit) {
     Detach();
     NpcActiveState = ActiveState::GoingTowardExitFromTable;
     SetTarget(&exit);
+}
+
+void NpcController::SwitchToToiletTrip() {
+    SetEnabled(false);
+    npcControllerForToilets->SetEnabled(true);
+    npcControllerForToilets->HeadForToilets();
 }
 
 void NpcController::DestroyNPC() {

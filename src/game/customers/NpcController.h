@@ -35,6 +35,8 @@ public:
 
     /// Gets up and turns to the exit; it sets off when its agent may move.
     void HeadForExit(Object& exit);
+    /// Hands the customer over to `npcControllerForToilets` for good.
+    void SwitchToToiletTrip();
 
     void StartReceivingCall();
     /// Ends the call and lets the line move again.

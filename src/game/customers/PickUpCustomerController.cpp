@@ -38,8 +38,7 @@ void PickUpCustomerController::OnTargetReached() {
             topQueueReaced = true;
             break;
         case ActiveState::GoingTowardExit:
-            // It stands at the counter a moment longer after it has been released.
-            if (Target() == PickUpQueueCounter->initPoint) Leave();
+            Leave();
             break;
     }
 }

@@ -84,6 +84,7 @@ Routine PickUpQueueCounter::ServeStep(const Product* product) {
     FillRing(kRingSeconds);
     co_await kBeforeHandOver;
 
+    if (product == &kPizzas) Head().mNpcAnimationController->PlayHoldingAnimation();
     --Head().OrderOf(*product).remaining;
     PlaySellSound();
     ThrowIntoParcel(*product);
@@ -128,8 +129,7 @@ Routine PickUpQueueCounter::QueueRestart() {
     TakePayment();
     co_await kAfterPayment;
     Head().ReachedGoingTowardExit();
-    Routine release = Release([this](PickUpCustomerController& customer) { customer.WalkTo(*initPoint); });
-    co_await std::move(release);
+    StartRoutine(Release([this](PickUpCustomerController& customer) { customer.WalkTo(*initPoint); }));
 }
 
 }  // namespace brumvale

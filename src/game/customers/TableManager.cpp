@@ -7,6 +7,7 @@
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
 #include "game/customers/QueueCounter.h"
+#include "game/customers/ToiletsManager.h"
 #include "game/floor/MoneyStockPile.h"
 #include "game/floor/TrashProducer.h"
 
@@ -35,6 +36,11 @@ constexpr int kSpecialGuestTip = 15;
 constexpr float kTidyChairYaw = -90;
 constexpr float kChairTurnSeconds = 0.25f;
 constexpr float kChairPushDelay = 0.3f;
+
+bool ToiletsHaveRoom() {
+    const ToiletsManager* toilets = GameManager::instance->toiletsManager;
+    return toilets && toilets->CanUseToilet();
+}
 
 Tween& TurnChair(Object& chair, float yaw) {
     return Tween::RotateLocal(chair, {0, yaw, 0}, kChairTurnSeconds).Eased(Ease::Linear);
@@ -124,11 +130,18 @@ float TableManager::SecondsPerItem() const {
 }
 
 Routine TableManager::DismissDiners() {
+    bool goneToToilet = false;
     for (NpcController* diner : NpcUsingTable) {
         co_await kBetweenDiners;
         if (diner->npcType != NpcType::SimpleNpc) hasSpecialGuest = true;
         if (diner == sleepingNPC) continue;
         diner->HeadForExit(Exit());
+        if (!goneToToilet && diner->npcType == NpcType::SimpleNpc && ToiletsHaveRoom()) {
+            goneToToilet = true;
+            // Its place in the line is taken before the wait, in which another table could promise it too.
+            diner->SwitchToToiletTrip();
+            co_await kBetweenDiners;
+        }
         co_await kBetweenDiners;
         diner->agent->canMove = true;
     }

@@ -8,6 +8,7 @@ namespace {
 constexpr float kRemovalDelay = 1;
 constexpr float kShrinkSeconds = 0.3f;
 constexpr float kSitDownSeconds = 0.2f;
+constexpr float kTurnSeconds = 0.15f;
 constexpr float kEffectSpacing = 1;
 constexpr float kStandingSpeedSquared = 1e-10f;
 
@@ -33,6 +34,10 @@ void WalkingCustomer::SitOn(Object& seat) {
     Owner().SetParent(&seat);
     Tween::MoveLocal(Owner(), {}, kSitDownSeconds);
     Tween::RotateLocal(Owner(), {}, kSitDownSeconds);
+}
+
+void WalkingCustomer::FaceLikeTarget() {
+    Tween::Rotate(Owner(), {0, YawOf(Target()->Rotation()), 0}, kTurnSeconds);
 }
 
 void WalkingCustomer::Update() {

@@ -39,6 +39,8 @@ protected:
 
     /// Becomes a child of `seat` and slides onto it, facing the way it faces.
     void SitOn(Object& seat);
+    /// Turns to face the way its target does.
+    void FaceLikeTarget();
 
 private:
     void Update() override;

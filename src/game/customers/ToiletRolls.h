@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
+#include "engine/timing/Routine.h"
+
+namespace brumvale {
+
+class PlayerController;
+class ToiletsManager;
+
+/// The dispenser, which hands the player one roll for every dirty toilet.
+class ToiletRolls : public Component {
+public:
+    Handle<ToiletsManager> toiletsManager;
+    Handle<PlayerController> playerController;
+    Prefab tissuePrefab;
+    Handle<Object> tissueSpwanPoint;
+    /// On display while rolls are needed.
+    Handle<Object> tissueRoll;
+    /// Shown with it the first time.
+    Handle<Object> PickupTissueText;
+
+private:
+    void Update() override;
+    void OnTriggerStay(Object& other) override;
+    bool NeedsRoll() const;
+    Routine HandOutRoll();
+    Routine FlyToHand(Handle<Object> roll);
+
+    int rollsInFlight = 0;
+    bool isProcessing = false;
+    bool isTextShown = false;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/timing/RunningRoutine.h"
+
+namespace brumvale {
+
+class Animator;
+class AudioSource;
+class Button;
+class LayoutGroup;
+class PlayerController;
+
+/// The skin room's volume: walking in puts the player on the stand and opens the choice of skins.
+class SkinTrigger : public Component {
+public:
+    /// Works before the room is built, too.
+    void WearSavedSkin();
+    /// Opens the room.
+    void MovePlayerToPos();
+    void SetPlayerSkin(int index);
+    void CloseSkinChange();
+    bool IsOpened() const { return isOpened; }
+
+    // One of each per skin.
+    Handles<Object> playerSkins;
+    Handles<Button> buttons;
+    Handles<Object> selected;
+    Vec3 scaleOnSelected{1};
+    Handle<LayoutGroup> layoutGroup;
+    Handle<Object> Skin_panel;
+    Handles<Object> cameras;
+    /// Hidden while the room is open.
+    Handles<Object> UiObject;
+    /// The mark on the floor, which goes with the first visit.
+    Handle<Object> walkRegion;
+
+    Handle<PlayerController> playerController;
+    Handle<Animator> animator;
+    Handle<AudioSource> audioSource;
+    /// The stand, and the way the player faces on it.
+    Handle<Object> playerTransform;
+    Quat targetRot = kNoRotation;
+    float lerpSpeed = 3;
+
+private:
+    void Start() override;
+    void OnTriggerEnter(Object& other) override;
+    void Arm() { isArmed = true; }
+    Routine StepOntoStand();
+    void SetCamOn();
+    void Wear(int index);
+
+    RoutineHandle pull;
+    int skinIndex = 0;
+    bool isArmed = false;
+    bool isOpened = false;
+};
+
+}  // namespace brumvale
