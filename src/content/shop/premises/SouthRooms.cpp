@@ -1,0 +1,52 @@
+#include "content/models/Street.h"
+#include "content/models/Trim.h"
+#include "content/shop/Shop.h"
+#include "content/shop/premises/Doors.h"
+#include "content/shop/premises/Floors.h"
+#include "content/shop/premises/Walls.h"
+#include "content/shop/premises/Zones.h"
+
+namespace brumvale {
+namespace {
+
+using namespace palette;
+using namespace floorplan;
+
+/// The rooms are bought from west to east, so each brings its east wall, and only the first a west wall.
+void AddRoom(Object& premises, const Area& area, const Plot& plot, const std::string& name, const Paint& paint,
+             const Model& floor) {
+    const Vec2 southEast{plot.max.x, plot.min.y}, northWest{plot.min.x, plot.max.y};
+    const bool first = plot.min == kHrRoom.min;
+
+    const Zone lot = AddLot(premises, area, plot);
+    AddFence(lot, plot.min, southEast);
+    AddFence(lot, southEast, plot.max);
+    if (first) AddFence(lot, plot.min, northWest);
+    AddSupplies(lot, {southEast + Vec2(-1.5f, 1)});
+    lot.PutSolid(Shared(models::TrafficCone), {plot.min.x + 0.8f, 0, plot.min.y + 0.9f}, Vec2(0.5f));
+
+    const Room room(premises, name, area, plot);
+    room.Lay(floor);
+    AddLowWall(room, plot.min, southEast, paint);
+    AddLowWall(room, southEast, plot.max, paint);
+    AddPost(room, southEast, paint);
+    if (first) {
+        AddLowWall(room, plot.min, northWest, paint);
+        AddPost(room, plot.min, paint);
+    }
+    AddHingedDoors(room, {plot.Centre().x, 0, plot.max.y}, paint.wall);
+    room.Put(Bake(models::NamePlate(paint.skirting, kWhite, name, 0.7f)), {plot.Centre().x, 0.5f, plot.min.y - 0.32f});
+}
+
+}  // namespace
+
+void BuildSouthRooms(const Shop& shop, Object& premises) {
+    AddRoom(premises, shop[AreaId::HrDesk], kHrRoom, "HR", {Rgb(0xffc27a), kTerracotta, kCream},
+            Courses(kHrRoom, Rgb(0xe6b47e), {2.4f, 0.5f}, 0.25f));
+    AddRoom(premises, shop[AreaId::Office], kOffice, "OFFICE", {Rgb(0x8fc2ff), kNavy, kCream},
+            Tiles(kOffice, Rgb(0xb4cdf2), Rgb(0xc4d9f7), 1));
+    AddRoom(premises, shop[AreaId::SkinRoom], kSkinRoom, "STYLE", {kLilac, kPurple, kCream},
+            InlaidTiles(kSkinRoom, Rgb(0xf3e9ff), Rgb(0xe0cfff), kGold, 1));
+}
+
+}  // namespace brumvale
