@@ -18,6 +18,8 @@ private:
 
     /// Here a newcomer waits its turn.
     void OnTriggerEnter(Object& /*other*/) override {}
+    /// Lets an employee pass who is on the way to the take-away shelf.
+    bool Accepts(const PlayerController& carrier) const override;
 };
 
 }  // namespace brumvale

@@ -1,5 +1,6 @@
 #include "game/floor/TrashBinBehavior.h"
 
+#include "engine/core/Lists.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -17,9 +18,10 @@ constexpr float kJumpSeconds = 0.2f;
 
 }  // namespace
 
-void TrashBinBehavior::OnTriggerEnter(Object& other) {
+void TrashBinBehavior::OnTriggerStay(Object& other) {
     const Handle<PlayerController> carrier = PlayerController::Of(other);
-    if (!carrier || carrier->trash_inhandList.empty()) return;
+    if (!carrier || carrier->trash_inhandList.empty() || Contains(throwing, carrier)) return;
+    throwing.push_back(carrier);
     TurnLid(kLidOpenDegrees).Delay(kLidDelay).OnComplete([this, carrier] { DropTrash(carrier); });
 }
 
@@ -38,7 +40,7 @@ void TrashBinBehavior::DropTrash(Handle<PlayerController> carrier) {
         Tween::Jump(*trash, DustBin->Position(), kJumpHeight, kJumpSeconds)
             .Delay(delay)
             .Eased(Ease::Linear)
-            .OnComplete([trash, carrier] { DestroyTrash(*trash, *carrier); });
+            .OnComplete([this, trash, carrier] { DestroyTrash(*trash, *carrier); });
     }
     if (carrier->isPlayer) SoundManager::Play(&SoundClips::trashThrow);
 }
@@ -46,6 +48,7 @@ void TrashBinBehavior::DropTrash(Handle<PlayerController> carrier) {
 void TrashBinBehavior::DestroyTrash(Object& trash, PlayerController& carrier) {
     trash.Destroy();
     std::erase(carrier.trash_inhandList, &trash);
+    std::erase(throwing, &carrier);
     carrier.StopPlayingPlayerHoldingAnimation();
 }
 

@@ -7,7 +7,7 @@ namespace brumvale {
 class PlayerController;
 class Tween;
 
-/// Opens its lid for a carrier who walks in with trash, and swallows all of it.
+/// Opens its lid for a carrier who stands by with trash, and swallows all of it.
 class TrashBinBehavior : public Component {
 public:
     /// The point the trash flies into.
@@ -17,12 +17,15 @@ public:
     float delay = 0;
 
 private:
-    void OnTriggerEnter(Object& other) override;
+    void OnTriggerStay(Object& other) override;
     void OnTriggerExit(Object& other) override;
 
     Tween& TurnLid(float degrees);
     void DropTrash(Handle<PlayerController> carrier);
-    static void DestroyTrash(Object& trash, PlayerController& carrier);
+    void DestroyTrash(Object& trash, PlayerController& carrier);
+
+    /// Those whose trash is on its way in. What reaches their hands meanwhile goes with the next throw.
+    Handles<PlayerController> throwing;
 };
 
 }  // namespace brumvale

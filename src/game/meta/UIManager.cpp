@@ -103,6 +103,4 @@ void UIManager::SetPanel(Object& panel, bool open) {
     PowerupsCanvas.SetOpen(open);
 }
 
-void UIManager::InitHrAndOffice() {}
-
 }  // namespace brumvale

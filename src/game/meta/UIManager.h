@@ -68,6 +68,8 @@ public:
     Handle<OfficeManager> officeManager;
     Handle<Object> HR_panel;
     Handle<Object> Office_panel;
+    /// Points at an upgrade that is free.
+    Handle<Object> hanGestureForHrandOffice;
 
     CanvasPanel PowerupsCanvas;
     Handle<Object> SkateboardPanel;
@@ -85,6 +87,8 @@ private:
 
     void LevelUp();
     void SetPanel(Object& panel, bool open);
+    Routine InitStaff();
+    Routine InitOffice();
 
     Handle<Tween> objectiveTween;
 };

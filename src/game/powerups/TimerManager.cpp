@@ -1,0 +1,14 @@
+#include "game/powerups/TimerManager.h"
+
+#include "game/powerups/PowerupsController.h"
+
+namespace brumvale {
+
+void TimerManager::Update() {
+    if (skateboard.Tick()) powerupsController->DisableSkateboard();
+    if (capacity.Tick()) powerupsController->DisableCapacity();
+    if (hoverBoard.Tick()) powerupsController->DisableHoverBoard();
+    if (robot.Tick()) powerupsController->DisableRobot();
+}
+
+}  // namespace brumvale

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/powerups/PowerUpTimer.h"
+
+namespace brumvale {
+
+class PowerupsController;
+
+/// Runs the countdowns of the four power-ups, and tells which are in force. Nothing of them is saved.
+class TimerManager : public Component {
+public:
+    static inline Handle<TimerManager> instance;
+
+    bool isSkating() const { return skateboard.IsRunning(); }
+    bool isCapacity() const { return capacity.IsRunning(); }
+    bool isHoverBoard() const { return hoverBoard.IsRunning(); }
+    bool isRobot() const { return robot.IsRunning(); }
+
+    PowerUpTimer skateboard;
+    PowerUpTimer capacity;
+    PowerUpTimer hoverBoard;
+    PowerUpTimer robot;
+    float countdownTime = 20;
+    Handle<PowerupsController> powerupsController;
+
+private:
+    void Awake() override { instance = this; }
+    void Update() override;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/staff/TaskCycle.h"
+
+namespace brumvale {
+
+class AITaskManagerPizzaCycle;
+class Image;
+
+/// An employee's round in the donut wing, which takes in the drive-thru. It also keeps the employee's naps, and rests
+/// while the pizza cycle is enabled.
+class AITaskManager : public TaskCycle {
+public:
+    AITaskManager();
+
+    void SpeedUpEmployee(float speed);
+    void CapacityIncreaseEmployee(int capacity);
+
+    // Naps: see AITaskManagerSleep.cpp.
+    void StartSleep() override;
+    void StopSleep();
+    /// The employee goes back to work when the slap's animation calls `ResumeAfterSleep`.
+    void StopSleepFromSlap();
+    void ResumeAfterSleep();
+
+    Handle<AITaskManagerPizzaCycle> aiTaskManagerPizzaCycle;
+    Handle<Object>& donutCashCounter = cashCounter;
+    Handle<Object> packingTable;
+    Handle<Object> drivethruBoxPickupCounter;
+    Handle<Object> drivethruCashCounter;
+
+    Handle<Object> sleepCanvas;
+    Handle<Image> sleepRadial;
+    float sleepDuration = 20;
+    bool isSleeping = false;
+    bool pauseSleepTimer = false;
+
+private:
+    void Update() override;
+    void CheckForStateTransition() override;
+    void PerformTaskAction() override;
+    void OnTargetReached() override;
+    void SetNextTask() override;
+
+    const CafeCounter& Wing() const override;
+    bool IsShelfServing() const override;
+    bool IsShelfFull() const override;
+    void OnShelfStocked() override;
+    Object* PlaceForStrayLoad() const override;
+
+    bool HoldsBox() const;
+    void DelayForPickingPackedBox();
+    void CheckDrivThruBox();
+
+    TaskCycle& CycleAtWork();
+    Routine SleepCountdown();
+    void Wake();
+    void SetSlapped(bool slapped);
+
+    RoutineHandle sleepCountdown;
+    bool CanCheckDriveThruBox = false;
+    bool PackingTableChecked = false;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/floor/HoldTimer.h"
+#include "game/floor/RadialTrigger.h"
+
+namespace brumvale {
+
+class AITaskManager;
+class PlayerTriggerDetection;
+
+/// Has the player slap an employee he has stood by for long enough, which wakes one that sleeps.
+class EmployeeTrigger : public RadialTrigger {
+public:
+    void OnRadial() override;
+    void StartTimer() override;
+    void OffRadial() override;
+
+    Handle<AITaskManager> aITaskManager;
+    Handle<PlayerTriggerDetection> playerTriggerDetection;
+
+private:
+    void StopSleep();
+
+    HoldTimer timerToCancelSleep;
+};
+
+}  // namespace brumvale

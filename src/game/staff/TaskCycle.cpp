@@ -1,0 +1,141 @@
+#include "game/staff/TaskCycle.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/navigation/PathAgent.h"
+#include "game/core/GameManager.h"
+#include "game/floor/Product.h"
+#include "game/floor/ProductMaker.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kReach = 1;
+constexpr float kFastestWalk = 2.4f;
+
+enum Pose { kStanding = 0, kWalking = 1, kRunning = 2, kDozing = 15 };
+
+}  // namespace
+
+using enum TaskState;
+
+void TaskCycle::Update() {
+    if (currentTaskState != Sleeping && !DeliverStrayLoad()) {
+        CheckForStateTransition();
+        PerformTaskAction();
+        if (HasArrived()) OnTargetReached();
+    }
+    Animate();
+}
+
+bool TaskCycle::DeliverStrayLoad() {
+    Object* place = PlaceForStrayLoad();
+    const bool hadStrayLoad = std::exchange(hasStrayLoad, place != nullptr);
+    if (hasStrayLoad) {
+        WalkTo(place);
+    } else if (hadStrayLoad) {
+        Begin(Pick);
+    }
+    return hasStrayLoad;
+}
+
+void TaskCycle::CheckForStateTransition() {
+    if (currentTaskState == DeliverToCounter && !HoldsProduct() && !NapIfDue()) Begin(PickAgain);
+}
+
+void TaskCycle::PerformTaskAction() {
+    switch (currentTaskState) {
+        case Pick:
+            ApplyShelfRule();
+            break;
+        case CleanDirtyTable:
+            if (!HoldsTrash() && !WalkToDirtyTable(Wing())) Begin(Pick);
+            break;
+        case TaskState::TrashBox:
+            if (!HoldsTrash()) Begin(Pick);
+            return;
+        case Sleeping:
+            return;
+        default:
+            break;
+    }
+    // A table hands its trash to whoever passes with free hands, whatever the task.
+    if (HoldsTrash()) Begin(TaskState::TrashBox);
+}
+
+void TaskCycle::SetNextTask() {
+    switch (currentTaskState) {
+        case Pick:
+            if (!ChooseMachine()) ApplyShelfRule();
+            break;
+        case PickAgain:
+            ChooseMachine();
+            break;
+        case DeliverToCounter:
+            return WalkTo(cashCounter);
+        case CleanDirtyTable:
+            if (HoldsProduct() || !WalkToDirtyTable(Wing())) Begin(Pick);
+            break;
+        case TaskState::TrashBox:
+            return WalkTo(TrashBox);
+        case DropToPickUpCounter:
+            return VisitShelf();
+        default:
+            return WalkTo(nullptr);
+    }
+}
+
+void TaskCycle::Begin(TaskState task) {
+    currentTaskState = task;
+    SetNextTask();
+}
+
+bool TaskCycle::NapIfDue() {
+    if (!GameManager::instance->employeeCanSleep) return false;
+    StartSleep();
+    return true;
+}
+
+bool TaskCycle::ChooseMachine() {
+    const auto ready = std::ranges::find_if(machines, [](const Machine& m) { return !m.maker->products.empty(); });
+    WalkTo((ready != machines.end() ? *ready : machines.front()).spot);
+    return ready != machines.end();
+}
+
+// An employee whose turn at the shelf has come does not wait for a full load if the shelf has no room for one.
+void TaskCycle::ApplyShelfRule() {
+    const bool shelfIsDue = IsShelfServing() && firstTaskDoneCurrentCount >= firstTaskDoneMaxCount;
+    if (shelfIsDue && (HandsAreFull() || IsShelfFull())) {
+        firstTaskDoneCurrentCount = 0;
+        Begin(DropToPickUpCounter);
+    } else if (HandsAreFull()) {
+        if (IsShelfServing()) ++firstTaskDoneCurrentCount;
+        Begin(DeliverToCounter);
+    }
+}
+
+void TaskCycle::VisitShelf() {
+    if (!IsAt(*pickUpCounterPos) || !player->IsEmptyHanded()) return WalkTo(pickUpCounterPos);
+    Begin(PickAgain);
+    OnShelfStocked();
+}
+
+void TaskCycle::Animate() {
+    const Pose onFoot = agent->maxSpeed > kFastestWalk ? kRunning : kWalking;
+    animator->SetInteger("State", currentTaskState == Sleeping ? kDozing : IsMoving() ? onFoot : kStanding);
+}
+
+bool TaskCycle::IsAt(const Object& place) const {
+    return IsWithin(kReach, place);
+}
+
+bool TaskCycle::HoldsProduct() const {
+    return !(*player.*product.inHand).empty();
+}
+
+bool TaskCycle::HandsAreFull() const {
+    return !(*player.*product.canPickMore)();
+}
+
+}  // namespace brumvale

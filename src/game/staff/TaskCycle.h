@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "game/staff/TaskState.h"
+#include "game/staff/Worker.h"
+
+namespace brumvale {
+
+class ProductMaker;
+struct Product;
+
+/// An employee's round in one wing: from the machines to the counter and the take-away shelf, and from the dirty
+/// tables to the bin.
+class TaskCycle : public Worker {
+public:
+    struct Machine {
+        Handle<ProductMaker> maker;
+        Handle<Object> spot;
+    };
+
+    /// Takes up a task and sets off for it.
+    void Begin(TaskState task);
+
+    /// In order of preference.
+    std::vector<Machine> machines;
+    /// Where to stand at this wing's pan and at the take-away shelf.
+    Handle<Object> cashCounter;
+    Handle<Object> pickUpCounterPos;
+
+    /// The loads taken to the counter before one goes to the shelf.
+    int firstTaskDoneMaxCount = 1;
+    TaskState currentTaskState = TaskState::Idle;
+
+protected:
+    explicit TaskCycle(const Product& wingProduct) : product(wingProduct) {}
+
+    void Start() override { Begin(TaskState::Pick); }
+    void Update() override;
+
+    virtual void CheckForStateTransition();
+    virtual void PerformTaskAction();
+    virtual void OnTargetReached() { SetNextTask(); }
+    /// Sets the destination of the current task.
+    virtual void SetNextTask();
+
+    virtual const CafeCounter& Wing() const = 0;
+    virtual bool IsShelfServing() const = 0;
+    virtual bool IsShelfFull() const = 0;
+    virtual void OnShelfStocked() = 0;
+    virtual void StartSleep() = 0;
+    /// Where to be rid of something, picked up in passing, that no task of this wing can use; null without any.
+    virtual Object* PlaceForStrayLoad() const = 0;
+
+    /// Returns whether it was this employee's turn for a nap.
+    bool NapIfDue();
+    bool IsAt(const Object& place) const;
+    bool HoldsProduct() const;
+    bool HandsAreFull() const;
+
+private:
+    bool DeliverStrayLoad();
+    void Animate();
+    /// Heads for the first machine with something ready, and returns whether there is one.
+    bool ChooseMachine();
+    void ApplyShelfRule();
+    void VisitShelf();
+
+    const Product& product;
+    int firstTaskDoneCurrentCount = 0;
+    bool hasStrayLoad = false;
+};
+
+}  // namespace brumvale
