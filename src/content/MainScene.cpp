@@ -1,11 +1,73 @@
 #include "content/MainScene.h"
 
+#include "content/screens/Hud.h"
+#include "content/screens/LevelCompletePanel.h"
+#include "content/screens/Loading.h"
+#include "content/screens/SettingsPanel.h"
 #include "content/screens/services/Services.h"
+#include "content/shop/Chain.h"
+#include "content/shop/Counters.h"
+#include "content/shop/Customers.h"
+#include "content/shop/DiningTables.h"
+#include "content/shop/Guidance.h"
+#include "content/shop/Kitchen.h"
+#include "content/shop/Player.h"
+#include "content/shop/Shop.h"
+#include "content/shop/SoundPlayer.h"
+#include "game/core/GameManager.h"
+#include "game/meta/Tutorial.h"
+#include "game/meta/UIManager.h"
 
 namespace brumvale {
+namespace {
+
+/// The hubs, with nothing linked to them yet.
+Shop BeginShop(Object& root) {
+    TuningFile tuning = ReadTuning("shop");
+    Object& world = root.AddChild("Everything");
+    world.SetActive(false);
+    Object& screens = world.AddChild("Screens");
+    auto& game = world.AddChild("Hub").Add<GameManager>();
+    game.tutorial = world.AddChild("Tutorial").Add<Tutorial>();
+    return {
+        root, world, screens, game, screens.Add<UIManager>(), *game.tutorial, BuildSoundPlayer(root), std::move(tuning),
+        {}};
+}
+
+}  // namespace
 
 void BuildMainScene(Object& root) {
+    // First, so that the services are awake before anything asks for them.
     BuildServices(root);
+
+    Shop shop = BeginShop(root);
+    const Player player = BuildPlayer(shop);
+    Object& mainGate = BuildChain(shop);
+    ReadLevels(shop);
+
+    // The screens that the zones build on.
+    BuildLoadingScreen(shop, mainGate);
+    BuildLevelCompletePanel(shop);
+    const Hud hud = BuildHud(shop, player.movement);
+    BuildSettingsPanel(shop, hud);
+
+    // The two wings.
+    const Kitchen kitchen = BuildKitchen(shop);
+    BuildDonutCounter(shop);
+    BuildPizzaCounter(shop);
+    BuildDiningTables(shop);
+    BuildCustomers(shop);
+    BuildGuidance(shop, player, kitchen, hud);
+
+    // The premises.
+
+    // More ways to be served.
+
+    // Stations and the drive-thru.
+
+    // Staff and power-ups.
+
+    // The meta-game.
 }
 
 }  // namespace brumvale

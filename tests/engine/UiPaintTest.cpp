@@ -13,7 +13,7 @@ using UiPaintTest = EngineFixture;
 
 TEST(TextLayoutTest, WrapsAtSpacesAndShrinksIntoItsBox) {
     Fonts fonts;
-    const Area box{{0, 0}, {200, 120}};
+    const Region box{{0, 0}, {200, 120}};
     const TextLayout wrapped = LayOutText("one <b>two</b> three ⚙️", {.size = 40, .wrap = true}, box, fonts);
     ASSERT_EQ(wrapped.characters.size(), 12u);
     EXPECT_EQ(wrapped.size, 40);

@@ -17,3 +17,5 @@
 #include "content/kit/ui/Elements.h"
 #include "content/kit/ui/Gauges.h"
 #include "content/kit/ui/WorldUi.h"
+#include "engine/ui/PopIn.h"
+#include "engine/ui/PressArea.h"

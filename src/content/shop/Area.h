@@ -20,6 +20,8 @@ struct Area {
 
     /// Keeps `object` inactive until the area is built, also after a restart.
     void Reveals(Object& object) const;
+    /// The same, and it springs up along with the surface.
+    void Builds(Object& object) const;
     /// Deactivates `object` when the area is built, also after a restart.
     void Removes(Object& object) const;
 };

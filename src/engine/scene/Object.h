@@ -19,6 +19,7 @@ public:
     ~Object();
 
     const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     bool HasTag(std::string_view tag) const { return tag_ == tag; }
     void SetTag(std::string_view tag) { tag_ = tag; }
 

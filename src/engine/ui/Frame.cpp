@@ -20,9 +20,9 @@ std::optional<Vec2> Frame::ToLocal(Vec2 screenPoint) const {
     return std::nullopt;
 }
 
-Area Frame::ScreenBounds() const {
+Region Frame::ScreenBounds() const {
     const Vec2 first = ToScreen(box.min);
-    Area bounds{first, first};
+    Region bounds{first, first};
     for (const Vec2& corner : {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 point = ToScreen(box.At(corner));
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};

@@ -8,11 +8,11 @@
 namespace brumvale {
 
 /// An upright rectangle.
-struct Area {
+struct Region {
     Vec2 min{0};
     Vec2 max{0};
 
-    static Area Everything() {
+    static Region Everything() {
         constexpr float kFar = std::numeric_limits<float>::max();
         return {Vec2(-kFar), Vec2(kFar)};
     }
@@ -23,22 +23,22 @@ struct Area {
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 point) const { return glm::clamp(point, min, max) == point && !IsEmpty(); }
-    Area Grown(float margin) const { return {min - margin, max + margin}; }
-    Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Region Grown(float margin) const { return {min - margin, max + margin}; }
+    Region Within(const Region& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
-    friend bool operator==(const Area&, const Area&) = default;
+    friend bool operator==(const Region&, const Region&) = default;
 };
 
 /// Where a UI element has ended up: its box in its own units, and the way from those to the screen.
 struct Frame {
     Mat4 toClip{1};
-    Area box;
-    Area visible = Area::Everything();  ///< The screen pixels that the scroll views above it leave.
+    Region box;
+    Region visible = Region::Everything();  ///< The screen pixels that the scroll views above it leave.
 
     Vec2 ToScreen(Vec2 local) const;
     /// None when the element is collapsed, seen edge on or behind the camera.
     std::optional<Vec2> ToLocal(Vec2 screenPoint) const;
-    Area ScreenBounds() const;
+    Region ScreenBounds() const;
     bool Covers(Vec2 screenPoint, float margin) const;
 };
 

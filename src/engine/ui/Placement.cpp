@@ -12,7 +12,7 @@ Frame PlaceChild(const Frame& parentFrame, const Object& child) {
     Frame frame = parentFrame;
     Vec3 origin = child.LocalPosition();
     if (const auto* rect = child.Get<Rect>()) {
-        const Area span{parentFrame.box.At(rect->anchors.min), parentFrame.box.At(rect->anchors.max)};
+        const Region span{parentFrame.box.At(rect->anchors.min), parentFrame.box.At(rect->anchors.max)};
         const Vec2 size = span.Size() + rect->size;
         origin += Vec3(span.At(rect->pivot), 0);
         frame.box = {-size * rect->pivot, size * (1.0f - rect->pivot)};

@@ -13,7 +13,7 @@ Vec2 PointerTarget::ScreenCenter() const {
 bool PointerTarget::IsReachable() const {
     if (!IsLive()) return false;
     const Vec2 center = ScreenCenter();
-    return Area{Vec2(0), Input::ScreenSize()}.Contains(center) && Ui::Current().TargetAt(center) == this;
+    return Region{Vec2(0), Input::ScreenSize()}.Contains(center) && Ui::Current().TargetAt(center) == this;
 }
 
 }  // namespace brumvale

@@ -24,7 +24,7 @@ Vec2 Rect::AnchoredPositionAt(Vec2 screenPoint) const {
     return local ? *local - parent.box.At(glm::mix(anchors.min, anchors.max, pivot)) : AnchoredPosition();
 }
 
-Area Rect::ScreenBounds() const {
+Region Rect::ScreenBounds() const {
     return Place(Owner()).ScreenBounds();
 }
 

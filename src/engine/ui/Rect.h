@@ -33,7 +33,7 @@ public:
     void SetScreenPoint(Vec2 point) { SetAnchoredPosition(AnchoredPositionAt(point)); }
     /// The anchored position that would put the pivot on a screen point: the target for a tween that flies there.
     Vec2 AnchoredPositionAt(Vec2 screenPoint) const;
-    Area ScreenBounds() const;
+    Region ScreenBounds() const;
 
     Vec2 size;  ///< Along a stretching axis, what is added to the span of the anchors.
     Anchors anchors;

@@ -11,8 +11,8 @@ namespace {
 constexpr int kVerticesPerQuad = 4;
 constexpr int kIndicesPerQuad = 6;
 
-void Scissor(const Area& area) {
-    const Area onScreen = area.Within({Vec2(0), Input::ScreenSize()});
+void Scissor(const Region& area) {
+    const Region onScreen = area.Within({Vec2(0), Input::ScreenSize()});
     const glm::ivec2 corner = glm::round(onScreen.min);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(onScreen.max)) - corner, 0);
     glScissor(corner.x, corner.y, size.x, size.y);

@@ -93,6 +93,7 @@ StyledButton& AddRoundButton(Object& parent, const Box& box, std::string_view em
 
 StyledButton& AddCloseButton(Object& parent, const Box& box) {
     StyledButton& button = AddBlankButton(parent, box, palette::kRed, Sprite::kFullyRound);
+    button.Owner().SetName("Close");
     for (const float roll : {45.0f, -45.0f}) {
         Image& stroke = AddImage(button.face->Owner(), Sized(box.size.x * 0.56f, box.size.x * 0.14f), Sprite::Circle());
         stroke.Owner().SetLocalRotation(Euler(0, 0, roll));

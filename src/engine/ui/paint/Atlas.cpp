@@ -25,7 +25,7 @@ const Atlas::Letter& Atlas::LetterOf(char32_t code) {
     return entry->second;
 }
 
-Area Atlas::PictureOf(const Sprite& sprite, float pixels) {
+Region Atlas::PictureOf(const Sprite& sprite, float pixels) {
     const float wanted = glm::clamp(pixels / kStretch, kSmallestPicture, sprite.mesh ? kLargestModel : kLargestEmoji);
     const int size = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));
     const auto [entry, isNew] = pictures_.try_emplace({sprite.emoji, sprite.mesh, sprite.yaw, size});
@@ -49,7 +49,7 @@ Bitmap Atlas::Render(const Sprite& sprite, int pixels) {
     return emoji;
 }
 
-Area Atlas::Add(const Bitmap& bitmap) {
+Region Atlas::Add(const Bitmap& bitmap) {
     // The border keeps filtering from reaching the neighbours.
     Bitmap padded = bitmap.Padded(1);
     const glm::ivec2 size = padded.Size();
@@ -65,7 +65,7 @@ Area Atlas::Add(const Bitmap& bitmap) {
     const glm::ivec2 corner = next;
     next.x += size.x;
     patches_.push_back({corner, std::move(padded)});
-    return Area{corner, corner + size}.Grown(-1);
+    return Region{corner, corner + size}.Grown(-1);
 }
 
 }  // namespace brumvale

@@ -25,15 +25,15 @@ public:
     };
 
     struct Letter {
-        Area texels;
-        Area ems;  ///< From the pen's place on the baseline.
+        Region texels;
+        Region ems;  ///< From the pen's place on the baseline.
     };
 
     explicit Atlas(Fonts& fonts) : fonts_(fonts) {}
 
     const Letter& LetterOf(char32_t code);
     /// The texels of an emoji or model sprite that is shown `pixels` high.
-    Area PictureOf(const Sprite& sprite, float pixels);
+    Region PictureOf(const Sprite& sprite, float pixels);
 
     std::vector<Patch> TakePatches() { return std::exchange(patches_, {}); }
 
@@ -45,11 +45,11 @@ private:
     using PictureKey = std::tuple<char32_t, MeshPtr, float, int>;
 
     Bitmap Render(const Sprite& sprite, int pixels);
-    Area Add(const Bitmap& bitmap);
+    Region Add(const Bitmap& bitmap);
 
     Fonts& fonts_;
     std::unordered_map<char32_t, Letter> letters_;
-    std::map<PictureKey, Area> pictures_;
+    std::map<PictureKey, Region> pictures_;
     std::vector<Patch> patches_;
     std::map<int, glm::ivec2> shelves_;  ///< The next free corner on the open shelf of each height.
     int top_ = 0;

@@ -18,7 +18,7 @@ Vec3 Through(Vec2 point, Vec2 normal) {
 }
 
 /// A bar's fill keeps its rounded end: the box itself is shortened, though never to less than its corners need.
-Area FilledBox(const Image& image, Area box, float radius) {
+Region FilledBox(const Image& image, Region box, float radius) {
     if (image.fillMethod == FillMethod::Radial || image.sprite.rim > 0) return box;
     const int axis = image.fillMethod == FillMethod::Horizontal ? 0 : 1;
     box.max[axis] = box.min[axis] + glm::max(box.Size()[axis] * Clamp01(image.fillAmount), 2 * radius);
@@ -56,7 +56,8 @@ void Brush::Draw(const Text& text) {
         if (metrics.isEmoji) {
             const Vec2 center = pen + Vec2(metrics.advance, Fonts::kCapHeight) * size / 2.0f;
             DrawPicture({.kind = Sprite::Kind::Emoji, .emoji = code},
-                        Area{center, center}.Grown(Fonts::kEmojiWidth * size / 2), Color{}.WithAlpha(text.color.a), {});
+                        Region{center, center}.Grown(Fonts::kEmojiWidth * size / 2), Color{}.WithAlpha(text.color.a),
+                        {});
         } else {
             DrawLetter(atlas_.LetterOf(code), pen, size, bold ? kBoldWeight : 0, text.color);
         }
@@ -71,7 +72,7 @@ Brush::Cut Brush::Sector(Vec2 center, float fromDegrees, float degrees) {
             degrees > 180};
 }
 
-Brush::Cut Brush::FillCut(const Image& image, const Area& box) {
+Brush::Cut Brush::FillCut(const Image& image, const Region& box) {
     if (image.fillAmount >= 1) return {};
     if (image.fillMethod == FillMethod::Radial) return Sector(box.Center(), 0, 360 * image.fillAmount);
     return {Through(box.At(Vec2(image.fillAmount)),
@@ -82,10 +83,10 @@ void Brush::DrawShape(const Image& image) {
     const Sprite& sprite = image.sprite;
     const Vec2 size = frame_.box.Size();
     const float radius = glm::min(sprite.radius, glm::min(size.x, size.y) / 2);
-    const Area box = FilledBox(image, frame_.box, radius);
+    const Region box = FilledBox(image, frame_.box, radius);
     const Vec2 center = box.Center();
 
-    Area drawn = box;
+    Region drawn = box;
     Cut cut = FillCut(image, frame_.box);
     if (sprite.kind == Sprite::Kind::Triangle) {
         const Vec2 apex = box.At({0.5f, 1});
@@ -107,9 +108,9 @@ void Brush::DrawShape(const Image& image) {
          cut});
 }
 
-void Brush::DrawPicture(const Sprite& sprite, const Area& box, Color color, const Cut& cut) {
+void Brush::DrawPicture(const Sprite& sprite, const Region& box, Color color, const Cut& cut) {
     const float side = glm::min(box.Size().x, box.Size().y);
-    const Area texels = atlas_.PictureOf(sprite, side * glm::max(pixelsPerUnit_.x, pixelsPerUnit_.y));
+    const Region texels = atlas_.PictureOf(sprite, side * glm::max(pixelsPerUnit_.x, pixelsPerUnit_.y));
     if (texels.IsEmpty()) return;
     const Vec2 half = texels.Size() * (side / texels.Size().y / 2);
     Add({.paint = Paint::Picture,
@@ -125,7 +126,7 @@ void Brush::DrawLetter(const Atlas::Letter& letter, Vec2 pen, float size, float 
     // The field reaches as far as the thickest outline; leaving out the rest saves most of a letter's pixels.
     const float edge = Fonts::kFieldEm / (size * glm::min(pixelsPerUnit_.x, pixelsPerUnit_.y)) + 1;
     const float spare = glm::max(0.0f, Fonts::kFieldSpread - fatten * Fonts::kFieldEm - edge);
-    const Area ems = letter.ems.Grown(-spare / Fonts::kFieldEm);
+    const Region ems = letter.ems.Grown(-spare / Fonts::kFieldEm);
     Add({Paint::Letter,
          {pen + ems.min * size, pen + ems.max * size},
          letter.texels.Grown(-spare),

@@ -32,8 +32,8 @@ private:
 
     struct Quad {
         Paint paint;
-        Area area;
-        Area points;
+        Region area;
+        Region points;
         Color top;
         Color bottom;
         Vec4 shape{0};
@@ -42,10 +42,10 @@ private:
     };
 
     static Cut Sector(Vec2 center, float fromDegrees, float degrees);
-    static Cut FillCut(const Image& image, const Area& box);
+    static Cut FillCut(const Image& image, const Region& box);
 
     void DrawShape(const Image& image);
-    void DrawPicture(const Sprite& sprite, const Area& box, Color color, const Cut& cut);
+    void DrawPicture(const Sprite& sprite, const Region& box, Color color, const Cut& cut);
     void DrawLetter(const Atlas::Letter& letter, Vec2 pen, float size, float fatten, Color color);
     void Add(const Quad& quad);
 

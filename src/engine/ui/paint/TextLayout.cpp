@@ -82,7 +82,7 @@ Vec2 Extent(const std::vector<Line>& lines) {
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view text, const TextStyle& style, const Area& box, Fonts& fonts) {
+TextLayout LayOutText(std::string_view text, const TextStyle& style, const Region& box, Fonts& fonts) {
     const std::vector<Character> characters = Parse(text, fonts);
     if (characters.empty()) return {{}, style.size};
 

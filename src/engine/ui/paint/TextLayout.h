@@ -21,6 +21,6 @@ struct TextLayout {
     float size;
 };
 
-TextLayout LayOutText(std::string_view text, const TextStyle& style, const Area& box, Fonts& fonts);
+TextLayout LayOutText(std::string_view text, const TextStyle& style, const Region& box, Fonts& fonts);
 
 }  // namespace brumvale

@@ -24,7 +24,7 @@ struct UiVertex {
 
 /// Quads that are drawn in one call.
 struct UiBatch {
-    Area scissor;
+    Region scissor;
     bool depthTested = false;
     int quadCount = 0;
 };

@@ -1,0 +1,87 @@
+#include "content/screens/Hud.h"
+
+#include "content/kit/UiKit.h"
+#include "content/shop/Shop.h"
+#include "engine/physics/ThirdPersonController.h"
+#include "game/core/GameManager.h"
+#include "game/meta/BoosterController.h"
+#include "game/meta/CollectStars.h"
+#include "game/meta/LevelComplete.h"
+#include "game/meta/UIManager.h"
+
+namespace brumvale {
+namespace {
+
+using namespace ui;
+
+/// Returns the star that the level is written on.
+Object& AddBalances(UIManager& hud, Object& root) {
+    Object& bar = AddCard(root, TopLeft(262, -96, 350, 84), palette::kWhite, 42);
+    hud.starsFillImage = AddProgressBar(bar, Inset(30, 12, 12, 12));
+    hud.starsText = AddLabel(bar, Inset(50, 6, 20, 6), "", 48);
+    Object& star = AddIcon(root, TopLeft(92, -90, 136, 136), "⭐").Owner();
+    hud.levelComplete->levelNoTextHud = AddOutlinedLabel(star, At(0, -6, 76, 70), "1", 58);
+
+    hud.moneyText = AddPill(root, TopRight(-436, -96, 280, 84), "💵");
+    hud.diamondText = AddPill(root, TopRight(-146, -96, 220, 84), "💎");
+    return star;
+}
+
+void AddFlyingStars(const Shop& shop, Object& target) {
+    Object& root = AddScreen(shop.screens, "Flying stars", order::kLevelComplete + 1).root;
+    auto& stars = root.Add<CollectStars>();
+    const auto addSet = [&root](std::initializer_list<Vec2> places) {
+        Handles<Rect> set;
+        for (const Vec2& place : places)
+            set.emplace_back(AddIcon(root, At(place.x, place.y, 150, 150), "⭐").Owner().Get<Rect>());
+        return set;
+    };
+    stars.stars3 = addSet({{-85, 230}, {85, 230}, {0, 370}});
+    stars.stars4 = addSet({{-240, 200}, {-85, 290}, {85, 290}, {240, 200}});
+    stars.targetPoint = target.Get<Rect>();
+    shop.game.collectStars = stars;
+}
+
+void AddBooster(const Shop& shop, Object& root, ThirdPersonController& movement) {
+    StyledButton& button = AddRoundButton(root, BottomRight(-130, 160, 160, 160), "⚡");
+    button.Owner().SetName("Booster");
+    button.Owner().SetActive(false);
+    auto& booster = button.Owner().Add<BoosterController>();
+    booster.thirdPersonController = movement;
+    booster.boosterFillImage = AddProgressRing(button.Owner(), Stretch(), palette::kYellow, Color{}.WithAlpha(0));
+    booster.timerText = AddOutlinedLabel(button.Owner(), Bottom(20, -24, 150, 50), "", 40);
+    booster.secImage = AddIcon(button.Owner(), Bottom(-76, -24, 44, 44), "⏱").Owner();
+    booster.unlimitedText = AddOutlinedLabel(button.Owner(), Bottom(0, -24, 190, 50), "Unlimited", 36).Owner();
+    button.onClick.Subscribe(booster, &BoosterController::OnClickBtn);
+    shop.game.boosterController = booster;
+}
+
+Object& AddButtonColumn(Object& root, const Box& box) {
+    Object& column = AddColumn(root, box, 26);
+    column.Get<Rect>()->pivot = {0.5f, 1};
+    return column;
+}
+
+}  // namespace
+
+StyledButton& Hud::AddButton(Object& column, std::string_view emoji) {
+    return AddIconButton(column, Sized(120, 120), emoji);
+}
+
+Hud BuildHud(const Shop& shop, ThirdPersonController& movement) {
+    Object& root = AddScreen(shop.screens, "HUD", order::kHud).root;
+    AddFlyingStars(shop, AddBalances(shop.hud, root));
+    AddBooster(shop, root, movement);
+    // It pulses to one and a half times its size.
+    shop.hud.objectiveText = AddOutlinedLabel(root, Top(0, -250, 680, 90), "", 56);
+
+    Object& warning = AddCard(root, At(0, -330, 560, 100), palette::kRed, 50);
+    AddLabel(warning, Stretch(16), "💵 Not enough cash", 50, palette::kWhite);
+    warning.Add<PopIn>();
+    warning.SetActive(false);
+    shop.hud.notEnoughCashObject = warning;
+
+    return {root, AddButtonColumn(root, TopLeft(92, -330, 120, 0)), AddButtonColumn(root, TopRight(-92, -330, 120, 0))};
+}
+
+}  // namespace brumvale

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brumvale {
+
+struct Shop;
+
+void BuildLevelCompletePanel(const Shop& shop);
+
+}  // namespace brumvale

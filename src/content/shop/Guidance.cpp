@@ -1,0 +1,114 @@
+#include "content/shop/Guidance.h"
+
+#include "content/kit/Show.h"
+#include "content/kit/UiKit.h"
+#include "content/models/Items.h"
+#include "content/screens/Hud.h"
+#include "content/shop/Floorplan.h"
+#include "content/shop/Kitchen.h"
+#include "content/shop/Player.h"
+#include "content/shop/Props.h"
+#include "content/shop/Shop.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/ThirdPersonController.h"
+#include "game/core/GameManager.h"
+#include "game/expansion/CurrentTask.h"
+#include "game/floor/CameraPanningManager.h"
+#include "game/floor/DonutMakerBehaviour.h"
+#include "game/floor/MoneyStockPile.h"
+#include "game/meta/ArrowFollow.h"
+#include "game/meta/ArrowMovement.h"
+#include "game/meta/ArrowPointer.h"
+#include "game/meta/Tutorial.h"
+
+namespace brumvale {
+namespace {
+
+using namespace floorplan;
+
+void AddTutorialArrows(const Shop& shop) {
+    Tutorial& tutorial = shop.tutorial;
+    const auto pointAt = [&](Tutorial::Arrow arrow, const Vec3& place, float height) {
+        tutorial.arrows[arrow] = AddGuideArrow(tutorial.Owner(), place + kUp * height).Owner();
+    };
+    pointAt(Tutorial::Cash, kFirstCash, 2.9f);
+    pointAt(Tutorial::Machine, kDonutMachines[0] + kAtMachine, 1.2f);
+    pointAt(Tutorial::Pan, kDonutCounter + kAtPan, 1.6f);
+    pointAt(Tutorial::Till, kDonutCounter + kAtTill, 3);
+    pointAt(Tutorial::DirtyTable, kTableA, 2);
+    pointAt(Tutorial::Bin, kDonutBin, 2.2f);
+
+    // These two lie on their pads and go with them.
+    tutorial.arrows[Tutorial::Door] = shop[AreaId::MainGate].arrow.Owner();
+    tutorial.arrows[Tutorial::SecondTable] = shop[AreaId::TableB].arrow.Owner();
+    tutorial.arrows[Tutorial::SecondTable]->SetActive(false);
+    tutorial.tableTask = shop[AreaId::TableB].task;
+}
+
+void AddIntroCameras(Tutorial& tutorial) {
+    for (Handle<VirtualCamera>* camera :
+         {&tutorial.CallCamera, &tutorial.VIPCamera, &tutorial.VeloggerGuyCamera, &tutorial.DeliveryGuyCamera}) {
+        *camera = AddCamera(tutorial.Owner(), "Intro camera", {}, {.pitch = 40, .distance = 26});
+        (*camera)->Owner().SetActive(false);
+    }
+}
+
+/// A finger that draws a figure of eight until the player has taken his first step.
+void AddMovementHint(const Shop& shop, const Player& player) {
+    using namespace ui;
+    Object& hint = AddScreen(shop.screens, "Movement hint", order::kControls + 1).root;
+    hint.SetActive(false);
+    shop.tutorial.movementObject = hint;
+    AddOutlinedLabel(hint, Bottom(0, 210, 900, 90), "Drag to move", 64);
+    for (const float x : {-95.0f, 95.0f})
+        AddImage(hint, Bottom(x, 430, 204, 204), Sprite::Ring(16), Color{}.WithAlpha(0.8f));
+    AddIcon(AddElement(hint, Bottom(0, 430, 0, 0), "Finger"), At(18, -62, 150, 150), "👆");
+
+    Clip::Keys eight;
+    for (int step = 0; step < 16; ++step) {
+        const float angle = static_cast<float>(step) * kPi / 4;
+        eight.push_back({static_cast<float>(step) * 0.15f,
+                         Vec3((step < 8 ? 1 : -1) * (1 - std::cos(angle)), std::sin(angle), 0) * 95.0f});
+    }
+    Clip drawing = Clip::Looping(2.4f).Move("Finger", eight);
+    for (const Clip::Key& key : eight) drawing.Raise(key.time, "Beat");
+    hint.Add<Animator>(drawing).On("Beat", [&tutorial = shop.tutorial, &movement = player.movement] {
+        if (movement.moveInput != Vec2(0)) tutorial.HideMovementObject();
+    });
+}
+
+void AddPointer(const Shop& shop, const Player& player, const Hud& hud) {
+    Object& follower = shop.world.AddChild("Pointer", kPlayerStart);
+    auto& follow = follower.Add<ArrowFollow>();
+    follow.target = player.object;
+    follow.offset = {0, 0.15f, 0};
+    follow.followSpeed = 40;
+
+    auto& pointer = follower.Add<ArrowPointer>();
+    pointer.rotationSpeed = 12;
+    pointer.arrow = follower.AddChild("Arrow");
+    Show(*pointer.arrow, Shared(models::FloorArrow), {0, 0, 1.9f}).SetLocalScale(1.3f);
+    pointer.navigateObject = shop.world.AddChild("Navigation target");
+    pointer.navigateCam = AddCamera(shop.world, "Navigation camera", {}, {.blendTime = 0.6f});
+
+    ui::StyledButton& button =
+        ui::AddRoundButton(hud.root, ui::BottomLeft(130, 150, 150, 150), "🧭", palette::kWhite);
+    button.Owner().SetName("Navigate");
+    button.onClick.Subscribe(pointer, &ArrowPointer::NavigateToCurrentTarget);
+    pointer.navigateButton = shop.game.Owner().Get<CameraPanningManager>()->navigateButton = button.Owner();
+}
+
+}  // namespace
+
+void BuildGuidance(const Shop& shop, const Player& player, const Kitchen& kitchen, const Hud& hud) {
+    shop.game.moneyStockPile = AddMoneyPile(shop, shop.world, "first_cash", kFirstCash, kFirstCash + kUp * 5.0f);
+    shop.tutorial.donutMakerBehaviour = kitchen.donutMachines.front().maker;
+    AddTutorialArrows(shop);
+    AddIntroCameras(shop.tutorial);
+    AddMovementHint(shop, player);
+    AddPointer(shop, player, hud);
+}
+
+}  // namespace brumvale

@@ -1,0 +1,110 @@
+#include "content/shop/Props.h"
+
+#include "content/kit/Show.h"
+#include "content/kit/UiKit.h"
+#include "content/models/Items.h"
+#include "content/shop/Shop.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "game/floor/MoneyStockPile.h"
+#include "game/floor/StockPileLayer.h"
+#include "game/meta/ArrowMovement.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kVolumeHeight = 3;
+
+Model Flake() {
+    return Model().Box(palette::kWhite, {1, 0.12f, 0.6f});
+}
+
+Model Puff() {
+    return Model().Sphere(palette::kWhite, 0.5f, {}, 6);
+}
+
+void BuildBillLayer(Object& layer) {
+    auto& spots = layer.Add<StockPileLayer>().DollarSpots;
+    for (int i = 0; i < StockPileLayer::kSpots; ++i) {
+        const int row = i / 2;
+        spots.emplace_back(layer.AddChild("Spot", {(i % 2 - 0.5f) * 0.85f, 0, (1.5f - row) * 0.425f}));
+    }
+}
+
+}  // namespace
+
+void AddSolid(Object& object, const Vec3& size, const Vec3& at) {
+    object.Add<BoxCollider>(ColliderKind::Solid, size, at + kUp * (size.y / 2));
+}
+
+Object& AddVolume(Object& parent, std::string name, const Vec3& at, Vec2 size) {
+    Object& volume = parent.AddChild(std::move(name), at);
+    volume.Add<BoxCollider>(ColliderKind::Trigger, Vec3(size.x, kVolumeHeight, size.y), kUp * (kVolumeHeight / 2));
+    return volume;
+}
+
+void MarkSpot(Object& spot, Vec2 size, std::string_view emoji) {
+    using namespace ui;
+    const Box box = Sized(size.x * Canvas::kUnitsPerWorldUnit, size.y * Canvas::kUnitsPerWorldUnit);
+    Object& mark = AddFloorCanvas(spot, {0, 0.05f, 0}).Owner();
+    AddPlate(mark, box, palette::kNavy.WithAlpha(0.2f), 26);
+    AddImage(mark, box, Sprite::RoundedBox(26).Outlined(8));
+    Object& picture = AddFloorCanvas(spot, {0, 0.06f, 0}, CameraRig{}.yaw - YawOf(spot.Rotation())).Owner();
+    AddIcon(picture, Sized(70, 70), emoji).color.a = 0.85f;
+}
+
+ArrowMovement& AddGuideArrow(Object& parent, const Vec3& at) {
+    Object& arrow = Show(parent, Shared(models::GuideArrow), at, CameraRig{}.yaw);
+    arrow.SetActive(false);
+    auto& movement = arrow.Add<ArrowMovement>();
+    movement.moveSpeed = 5;
+    movement.moveRange = 0.3f;
+    return movement;
+}
+
+MoneyStockPile& AddMoneyPile(const Shop& shop, Object& parent, std::string_view name, const Vec3& at,
+                             const Vec3& from) {
+    const TuningFile tuning = shop.tuning.Table("piles").Table(name);
+    auto& pile = AddVolume(parent, "Money pile", at, {2, 2}).Add<MoneyStockPile>();
+    pile.prefIndex = tuning.Int("index");
+    pile.perDonutPrice = tuning.Int("price", 1, 1'000'000);
+    pile.StockPileLayerPrefab = {"Layer", BuildBillLayer};
+    pile.Dollar = {"Bill", [](Object& bill) { Dress(bill, Shared(models::Bill), materials::kMatt); }};
+    pile.MoneyInstanterPos = parent.AddChild("Bills' source", from);
+    return pile;
+}
+
+Object& AddConfetti(Object& parent, const Vec3& at) {
+    using namespace palette;
+    Object& confetti = parent.AddChild("Confetti", at + kUp);
+    confetti.SetActive(false);
+    confetti.Add<ParticleSystem>(ParticleEffect{.mesh = Shared(Flake),
+                                                .colors = {kPink, kYellow, kTeal, kSky, kPurple, kWhite},
+                                                .burst = 70,
+                                                .life = {1.1f, 1.8f},
+                                                .speed = {9, 16},
+                                                .size = {0.25f, 0.42f},
+                                                .spread = 42,
+                                                .area = {1.5f, 0, 1.5f},
+                                                .gravity = 13,
+                                                .drag = 2.2f,
+                                                .spin = 540});
+    return confetti;
+}
+
+Prefab ArrivalPuff() {
+    return {"Puff", [](Object& puff) {
+                puff.Add<ParticleSystem>(ParticleEffect{.mesh = Shared(Puff),
+                                                        .burst = 4,
+                                                        .life = {0.3f, 0.45f},
+                                                        .speed = {1, 1.8f},
+                                                        .spread = 85,
+                                                        .area = {0.5f, 0, 0.5f},
+                                                        .drag = 3});
+                Tween::Sequence(puff).AppendInterval(0.6f).OnComplete([&puff] { puff.Destroy(); });
+            }};
+}
+
+}  // namespace brumvale

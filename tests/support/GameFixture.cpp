@@ -1,0 +1,104 @@
+#include "support/GameFixture.h"
+
+#include "content/MainScene.h"
+#include "content/shop/Chain.h"
+#include "content/shop/Shop.h"
+#include "engine/input/Input.h"
+#include "game/core/GameConstants.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScreen.h"
+#include "game/core/SQLiteDatabaseManager.h"
+#include "game/floor/PlayerController.h"
+#include "game/meta/UIManager.h"
+#include "game/services/house/HousePlacard.h"
+#include "host/render/Offscreen.h"
+
+namespace brumvale {
+namespace {
+
+/// The last area of each level.
+constexpr AreaId kLevelEnds[] = {AreaId::TableB,     AreaId::HrDesk,       AreaId::Office,
+                                 AreaId::SkinRoom,   AreaId::Sofa,         AreaId::BigTableB,
+                                 AreaId::BackOffice, AreaId::PizzaCounter, AreaId::PizzaTableC};
+
+}  // namespace
+
+void GameFixture::BuyUpTo(AreaId last, int money, int diamonds) {
+    using Save = SQLiteDatabaseManager;
+    Save::Prepare();
+    const TuningFile tuning = ReadTuning("shop");
+    int stars = 0;
+    for (int area = 0; area <= static_cast<int>(last); ++area) {
+        const Unlockable record = ReadAreaRecord(tuning, static_cast<AreaId>(area));
+        Save::SaveIsPurchased(record.index, true);
+        stars += record.stars_added;
+    }
+    const auto level = std::ranges::count_if(
+        kLevelEnds, [last](AreaId end) { return end < last || (end == last && end == AreaId::TableB); });
+    Save::SetCurrentLevel(static_cast<int>(level));
+    Save::SetStars(stars);
+    Save::SetMoney(money);
+    Save::SetDiamond(diamonds);
+    for (const char* key :
+         {"InitialMoneyCollected", "Pick up the donut", "Drop it on the counter", "Sell donut", "Clean Table",
+          "callTutorialDone", "VipTutorialDone", "VeloggerTutorialDone", "DeliveryGuyTutorialDone"}) {
+        GameConstants::MarkDone(key);
+    }
+}
+
+void GameFixture::Launch() {
+    Scene::Current().Load(BuildMainScene);
+    const Object& loading = First<LoadingScreen>().Owner();
+    ASSERT_TRUE(AdvanceUntil([&] { return !loading.IsActive() && UIManager::instance->cf2Canvas->IsActive(); }, 20));
+}
+
+void GameFixture::Restart() {
+    Relaunch();
+    Launch();
+}
+
+GameManager& GameFixture::Game() {
+    return *GameManager::instance;
+}
+
+PlayerController& GameFixture::Carrier() {
+    return *Game().playerController;
+}
+
+void GameFixture::StandAt(const Vec3& place) {
+    Carrier().Owner().SetPosition(Flat(place));
+    Step(2);
+}
+
+Button* GameFixture::FindButton(std::string_view name) {
+    for (Button* button : All<Button>()) {
+        if (button->Owner().Name() == name && button->IsReachable()) return button;
+    }
+    return nullptr;
+}
+
+void GameFixture::Tap(std::string_view name) {
+    ASSERT_TRUE(AdvanceUntil([name] { return FindButton(name) != nullptr; }, 2)) << "no tap reaches '" << name << "'";
+    Tap(*FindButton(name));
+}
+
+void GameFixture::Tap(const Button& button) {
+    ASSERT_TRUE(AdvanceUntil([&] { return button.IsReachable(); }, 2))
+        << "no tap reaches '" << button.Owner().Name() << "'";
+    Input::InjectTap(button.ScreenCenter());
+    Step(2);
+}
+
+void GameFixture::WatchAd() {
+    ASSERT_TRUE(AdvanceUntil([] { return HousePlacard::instance->IsUp(); }, 1)) << "no ad came";
+    ASSERT_TRUE(AdvanceUntil([] { return !HousePlacard::instance->IsUp(); }, HousePlacard::kSeconds + 2));
+    Step(3);
+}
+
+void GameFixture::Screenshot(const std::filesystem::path& file, int width, int height) {
+    Offscreen view(width, height);
+    Step();
+    view.Save(file);
+}
+
+}  // namespace brumvale
