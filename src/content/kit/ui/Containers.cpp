@@ -12,6 +12,15 @@ Object& AddGroup(Object& parent, const Box& box, Axis axis, float spacing) {
     return group;
 }
 
+Modal AddTitledCard(Object& root, const Box& box, std::string_view title, Color ribbon) {
+    Object& card = AddElement(root, box, "Card");
+    card.Add<PopIn>();
+    AddPlate(card, Inset(0, 2 * kLip, 0, -2 * kLip), LipColor(ribbon.Lighter(0.75f)), 60);
+    AddImage(card, Stretch(), Sprite::RoundedBox(60).Shaded(ribbon.Lighter(0.9f), palette::kWhite));
+    Text& heading = AddRibbon(card, Top(0, 0, glm::min(box.size.x - 300, 640.0f), 124), title, ribbon);
+    return {root, card, heading, AddCloseButton(card)};
+}
+
 }  // namespace
 
 Screen AddScreen(Object& parent, std::string name, int sortOrder) {
@@ -37,12 +46,15 @@ Modal AddModal(Object& parent, std::string_view title, Vec2 size, Color ribbon) 
     Object& root = AddElement(parent, Stretch(), std::string(title));
     AddBackdrop(root);
 
-    Object& card = AddElement(root, Sized(size.x, size.y), "Card");
-    card.Add<PopIn>();
-    AddPlate(card, Inset(0, 2 * kLip, 0, -2 * kLip), LipColor(ribbon.Lighter(0.75f)), 60);
-    AddImage(card, Stretch(), Sprite::RoundedBox(60).Shaded(ribbon.Lighter(0.9f), palette::kWhite));
-    Text& heading = AddRibbon(card, Top(0, 0, glm::min(size.x - 300, 640.0f), 124), title, ribbon);
-    return {root, card, heading, AddCloseButton(card)};
+    return AddTitledCard(root, Sized(size.x, size.y), title, ribbon);
+}
+
+Modal AddSheet(Object& parent, std::string_view title, Vec2 size, Color ribbon) {
+    constexpr float kMargin = 50;
+    Object& root = AddElement(parent, Stretch(), std::string(title));
+    const Modal sheet = AddTitledCard(root, Bottom(0, kMargin + size.y / 2, size.x, size.y), title, ribbon);
+    sheet.card.Add<PressArea>();
+    return sheet;
 }
 
 Text& AddRibbon(Object& parent, const Box& box, std::string_view title, Color color) {

@@ -41,6 +41,9 @@ struct Modal {
 /// Up to 980 by 1700 units fit any window.
 Modal AddModal(Object& parent, std::string_view title, Vec2 size, Color ribbon = palette::kPink);
 
+/// The same card at the foot of the screen, with nothing dimmed: the player can still walk away from it.
+Modal AddSheet(Object& parent, std::string_view title, Vec2 size, Color ribbon = palette::kPink);
+
 /// A title on a banner with folded ends.
 Text& AddRibbon(Object& parent, const Box& box, std::string_view title, Color color = palette::kPink);
 
