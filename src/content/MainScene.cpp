@@ -1,17 +1,22 @@
 #include "content/MainScene.h"
 
+#include "content/screens/DeskPanels.h"
 #include "content/screens/Hud.h"
 #include "content/screens/LevelCompletePanel.h"
 #include "content/screens/Loading.h"
+#include "content/screens/PowerupsCanvas.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/screens/services/Services.h"
 #include "content/shop/Chain.h"
 #include "content/shop/Counters.h"
 #include "content/shop/Customers.h"
+#include "content/shop/Desks.h"
 #include "content/shop/DiningTables.h"
+#include "content/shop/Employees.h"
 #include "content/shop/Guidance.h"
 #include "content/shop/Kitchen.h"
 #include "content/shop/Player.h"
+#include "content/shop/PowerUps.h"
 #include "content/shop/Shop.h"
 #include "content/shop/SoundPlayer.h"
 #include "game/core/GameManager.h"
@@ -50,6 +55,7 @@ void BuildMainScene(Object& root) {
     BuildLevelCompletePanel(shop);
     const Hud hud = BuildHud(shop, player.movement);
     BuildSettingsPanel(shop, hud);
+    BuildPowerupsCanvas(shop);
 
     // The two wings.
     const Kitchen kitchen = BuildKitchen(shop);
@@ -66,6 +72,10 @@ void BuildMainScene(Object& root) {
     // Stations and the drive-thru.
 
     // Staff and power-ups.
+    BuildEmployees(shop, kitchen);
+    BuildDesks(shop);
+    BuildDeskPanels(shop, player);
+    BuildPowerUps(shop, player, hud);
 
     // The meta-game.
 }
