@@ -18,6 +18,7 @@ void WalkingCustomer::WalkTo(Object& target) {
     SetTarget(&target);
     agent->canMove = true;
     isAtDestination = false;
+    onceIdle = true;
 }
 
 bool WalkingCustomer::IsStanding() const {
