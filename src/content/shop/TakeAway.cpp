@@ -25,7 +25,7 @@ Prefab Parcel(bool forPizza) {
     return {"Parcel", [forPizza](Object& object) {
                 auto& parcel = object.Add<PickUpParcel>();
                 parcel.isPizzaParcel = forPizza;
-                parcel.animator = forPizza ? AddPizzaParcel(object) : AddDonutParcel(object);
+                parcel.animator = forPizza ? animations::AddPizzaParcel(object) : animations::AddDonutParcel(object);
                 parcel.animator->On("DeliverParcel", [&parcel] { parcel.DeliverParcel(); });
                 parcel.itemPos = object.AddChild("Contents", {0, 0.03f, 0});
                 parcel.itemScale = Vec3(0.95f);

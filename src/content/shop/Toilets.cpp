@@ -97,7 +97,7 @@ void AddDispenser(const Shop& shop, ToiletsManager& manager, Object& room) {
 
     rolls.tissueRoll = Show(dispenser, Shared(models::TissueRoll), {0, 2.3f, 0});
     rolls.tissueRoll->SetLocalScale(2);
-    rolls.tissueRoll->Add<Animator>(Hover());
+    rolls.tissueRoll->Add<Animator>(animations::Hover());
     rolls.PickupTissueText = ui::AddBillboard(dispenser, {0, 3.7f, 0}, "Hint").Owner();
     ui::AddLabel(ui::AddBubble(*rolls.PickupTissueText, {340, 92}), ui::Stretch(14), "Pick up a roll", 46);
     SetActive({rolls.tissueRoll, rolls.PickupTissueText}, false);

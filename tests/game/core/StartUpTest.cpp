@@ -1,0 +1,65 @@
+#include <fstream>
+#include "content/MainScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/core/LoadingScreen.h"
+#include "game/core/SoundManager.h"
+#include "game/meta/UIManager.h"
+#include "support/FloorFixture.h"
+
+namespace brumvale {
+namespace {
+
+using StartUp = FloorFixture;
+
+TEST_F(StartUp, AnUnreadableSaveIsNamedAndLeftAsItIs) {
+    const std::string contents(5000, 'x');
+    const std::filesystem::path file = data.Path() / "GameDatabase.db";
+    std::ofstream(file) << contents;
+
+    Scene::Current().Load(BuildMainScene);
+    Advance(12);
+
+    const auto& loading = First<LoadingScreen>();
+    EXPECT_TRUE(loading.failurePanel->IsActive());
+    EXPECT_THAT(loading.failureText->GetText(), testing::HasSubstr(file.string()));
+    EXPECT_FALSE(loading.everyThing->IsActive());
+    std::ifstream left(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), contents);
+}
+
+TEST_F(StartUp, TheSoundSwitchSilencesEverySourceAndIsRemembered) {
+    const auto audible = [] {
+        return std::ranges::count_if(All<AudioSource>(), [](AudioSource* s) { return s->volume > 0 && !s->mute; });
+    };
+    Open(AreaId::TableB);
+    const auto atFirst = audible();
+    ASSERT_GT(atFirst, 2);
+
+    Tap("Settings");
+    Tap("Sound");
+    Tap("Vibration");
+    EXPECT_EQ(audible(), 0);
+
+    Restart();
+    EXPECT_EQ(audible(), 0);
+    EXPECT_EQ(Prefs().GetInt("haptic", 1), 0);
+    Tap("Settings");
+    Tap("Sound");
+    EXPECT_EQ(audible(), atFirst);
+}
+
+TEST_F(StartUp, RatingPaysOnceEver) {
+    Open(AreaId::TableB);
+    Tap("Settings");
+    Tap("Rate us");
+    EXPECT_EQ(Save::Money(), 200);
+
+    Restart();
+    EXPECT_FALSE(UIManager::instance->rateUsButton->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace brumvale

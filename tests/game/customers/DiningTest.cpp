@@ -1,0 +1,156 @@
+#include <set>
+#include "game/customers/LookPicker.h"
+#include "game/customers/PizzaCafeCounter.h"
+#include "game/customers/PizzaQueueCounter.h"
+#include "game/floor/DonutStackCounter.h"
+#include "game/floor/PizzaStackCounter.h"
+#include "game/floor/TrashBinBehavior.h"
+#include "support/FloorFixture.h"
+
+namespace brumvale {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+class Dining : public FloorFixture {
+protected:
+    static Handles<Object>& Pan() { return DonutCounter().donutStackCounter->donutAvailableList; }
+    static int Sold() { return DonutCounter()._moneyStockPile->donutsSold; }
+
+    /// Asks for a special customer before the line forms, so that it is at its head.
+    NpcController& Invite(void (GameManager::*request)()) {
+        for (const auto& customer : DonutCounter().QueueLine) customer->Owner().Destroy();
+        DonutCounter().QueueLine.clear();
+        (Game().*request)();
+        EXPECT_TRUE(AdvanceUntil([] { return !DonutCounter().QueueLine.empty(); }, 5));
+        return DonutCounter().Head();
+    }
+};
+
+TEST_F(Dining, TheFirstCustomersWantLittleAndAreServedOnlyWithASellerAndStock) {
+    Open(AreaId::TableB);
+    WaitForFullLine();
+    std::vector<int> orders;
+    for (int k = 0; k < 5; ++k) orders.push_back(DonutCounter().QueueLine[k]->initialDonutRequirement);
+    EXPECT_THAT(orders, ElementsAre(1, 1, 1, 1, 2));
+    EXPECT_TRUE(DonutCounter().DonutStick->IsActive());
+
+    Stock(Pan(), 1);
+    Advance(3);
+    EXPECT_EQ(Sold(), 0);
+    EXPECT_FALSE(DonutCounter().DonutStick->IsActive());
+
+    // The pan is emptied under a serve step, which must not leave the counter stuck.
+    StandAt(DonutCounter().Owner().Position());
+    Advance(0.5f);
+    Pan().clear();
+    Advance(2);
+    EXPECT_EQ(Sold(), 0);
+    Stock(Pan(), 1);
+    Advance(0.9f);
+    EXPECT_EQ(Sold(), 0);
+    Advance(0.2f);
+    EXPECT_EQ(Sold(), 1);
+}
+
+TEST_F(Dining, AMealLeavesATipAndTrashAndTheNextCustomerPaysWhenTheTableIsCleared) {
+    Open(AreaId::DonutCounter);
+    TableManager& table = FillTable();
+    const Handle<NpcController> diner = table.Owner().Parent()->GetAll<NpcController>().at(0);
+    StandAt(DonutCounter().Owner().Position());
+    ASSERT_TRUE(AdvanceUntil([&] { return table.IsDirty() && !DonutCounter().WaitingForTableAvailablity.empty(); }, 10));
+    EXPECT_THAT(table.moneyStockPile->donutsSold, AnyOf(5, 10));
+    EXPECT_TRUE(DonutCounter().Head().bubble.noSeat->IsActive());
+    EXPECT_EQ(Sold(), 2);
+
+    Hand(Carrier(), kDonuts, 1);
+    StandAt(table.Owner().Position() + kForward * 1.5f);
+    Advance(2);
+    EXPECT_TRUE(table.IsDirty()) << "full hands took the trash";
+    Carrier().RemoveDonut()->Destroy();
+    Advance(1.5f);
+    EXPECT_FALSE(table.IsDirty());
+    EXPECT_EQ(Count(Carrier().trash_inhandList), 1);
+    EXPECT_EQ(Sold(), 3);
+
+    StandAt(First<TrashBinBehavior>().Owner().Position() - kForward * 1.2f);
+    Advance(1);
+    EXPECT_TRUE(Carrier().IsEmptyHanded());
+    EXPECT_TRUE(AdvanceUntil([&] { return !diner; }, 20));
+}
+
+TEST_F(Dining, FromTheSecondLevelOnASmallTablesMealTakesHalfAMinute) {
+    Open(AreaId::TableB);
+    Game().playerCurrentLevel = 1;
+    const TableManager& table = FillTable();
+    Advance(29.5f);
+    EXPECT_FALSE(table.IsDirty());
+    Advance(1.5f);
+    EXPECT_TRUE(table.IsDirty());
+}
+
+TEST_F(Dining, AVipOrdersTenTipsMoreAndIsFollowedByAnother) {
+    Open(AreaId::TableB);
+    const Handle<NpcController> vip = Invite(&GameManager::SpwanVIP);
+    EXPECT_EQ(vip->initialDonutRequirement, 10);
+    const TableManager& table = FillTable();
+    ASSERT_TRUE(AdvanceUntil([&] { return !vip; }, 40));
+    EXPECT_THAT(table.moneyStockPile->donutsSold, AnyOf(20, 25));
+    EXPECT_TRUE(Game().IsInvoking(&GameManager::SpwanVIP));
+}
+
+TEST_F(Dining, AVloggerTakesAWholeTableUnpaidAndIsServedThere) {
+    Open(AreaId::TableB);
+    const Handle<NpcController> vlogger = Invite(&GameManager::SpwanVlogger);
+    const TableManager& table = FillTable();
+    EXPECT_EQ(Sold(), 0);
+    EXPECT_EQ(table._currentSeatNo, 1);
+
+    Hand(Carrier(), kDonuts, 6);
+    StandAt(table.Owner().Position() + kForward * 1.5f);
+    Advance(1.5f);
+    EXPECT_EQ(Carrier().donutCount(), 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return !vlogger; }, 40));
+    EXPECT_THAT(table.moneyStockPile->donutsSold, AnyOf(20, 25));
+    EXPECT_TRUE(Game().IsInvoking(&GameManager::SpwanVlogger));
+}
+
+TEST_F(Dining, ThePizzaCounterServesItsOwnLineAndSeatsItInItsOwnWing) {
+    Open(AreaId::PizzaCounter);
+    PizzaQueueCounter& counter = *Game().pizzaCafeCounter->pizzaQueueCounter;
+    EXPECT_TRUE(counter.QueueLine.empty());
+    ASSERT_TRUE(AdvanceUntil([&] { return !counter.QueueLine.empty() && counter.Head().topQueueReaced; }, 30));
+    const Handle<NpcController> customer = counter.Head();
+    const int order = customer->initialPizzaRequirement;
+    EXPECT_THAT(order, AnyOf(2, 3, 4));
+    EXPECT_TRUE(customer->bubble.ScoreCardPizza->IsActive());
+
+    Stock(counter.pizzaStackCounter->pizzaAvailableList, 20);
+    StandAt(counter.Owner().Position());
+    Advance(1.4f * static_cast<float>(order));
+    EXPECT_EQ(counter._moneyStockPile->donutsSold, 0);
+    Advance(0.2f * static_cast<float>(order));
+    EXPECT_EQ(counter._moneyStockPile->donutsSold, order);
+
+    ASSERT_TRUE(AdvanceUntil([] { return !Game().pizzaCafeCounter->DirtyTables.empty(); }, 60));
+    EXPECT_TRUE(customer->selectedTable->isPizzaTable);
+    EXPECT_TRUE(Game().cafeCounter->DirtyTables.empty());
+}
+
+using Looks = EngineFixture;
+
+TEST_F(Looks, AvoidTheLastThreeOrAsManyAsCanBeSpared) {
+    for (const int count : {1, 2, 4, 8}) {
+        const std::vector<Prefab> templates(count);
+        LookPicker picker;
+        std::vector<const Prefab*> drawn;
+        for (int i = 0; i < 40; ++i) drawn.push_back(&picker.Next(templates));
+        const int run = std::min(count, 4);
+        for (auto first = drawn.begin(); first + run <= drawn.end(); ++first)
+            ASSERT_EQ(Count(std::set(first, first + run)), run) << count << " templates";
+    }
+}
+
+}  // namespace
+}  // namespace brumvale

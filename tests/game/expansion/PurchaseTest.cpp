@@ -1,0 +1,103 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/expansion/CurrentTask.h"
+#include "game/expansion/PurchaseAreaBehaviour.h"
+#include "game/expansion/Unlockable.h"
+#include "game/meta/UIManager.h"
+#include "support/FloorFixture.h"
+
+namespace brumvale {
+namespace {
+
+class Purchase : public FloorFixture {
+protected:
+    static PurchaseAreaBehaviour& OnSale() {
+        for (PurchaseAreaBehaviour* area : All<PurchaseAreaBehaviour>()) {
+            if (area->IsOnSale()) return *area;
+        }
+        throw std::logic_error("nothing is on sale");
+    }
+
+    /// Runs to the end of the next step that changes the balance.
+    void PayOneStep() { ASSERT_TRUE(AdvanceUntil([before = Save::Money()] { return Save::Money() != before; }, 1)); }
+};
+
+TEST_F(Purchase, NeedsTheWholePriceAndDrainsItInShrinkingSteps) {
+    Open(AreaId::BigTableB, 999);
+    const PurchaseAreaBehaviour& area = OnSale();
+    const CurrentTask& task = *area._currentTask;
+    EXPECT_EQ(area.dollarAmount->GetText(), "1.0K");
+    StandAt(area.Owner().Position());
+    Advance(1);
+    EXPECT_EQ(Save::Money(), 999);
+    EXPECT_TRUE(UIManager::instance->notEnoughCashObject->IsActive());
+
+    Save::AddMoney(1);
+    for (const int left : {500, 250, 125, 63, 32, 27, 22, 17, 12, 7, 2, 0}) {
+        PayOneStep();
+        EXPECT_EQ(Save::Money(), left);
+    }
+    Advance(2);
+    EXPECT_TRUE(task.SurfaceToUnlock.at(0)->IsActive());
+    EXPECT_FALSE(area.Owner().IsActive() || UIManager::instance->notEnoughCashObject->IsActive());
+    EXPECT_NE(&OnSale(), &area);
+
+    // Paid by the purchase, and not again by the restore.
+    Restart();
+    EXPECT_EQ(Save::Stars(), 2);
+    EXPECT_EQ(Save::Diamond(), 1);
+}
+
+TEST_F(Purchase, ResumesAfterARestartAndCountsOnlyMoneyThatWasTaken) {
+    Open(AreaId::TableB, 70);
+    StandAt(OnSale().Owner().Position());
+    PayOneStep();
+    Restart();
+    const PurchaseAreaBehaviour& area = OnSale();
+    EXPECT_EQ(area.dollarAmount->GetText(), "35");
+    EXPECT_FLOAT_EQ(area.filler->fillAmount, 0.5f);
+
+    // The money goes elsewhere while a step is under way.
+    Carrier().Owner().SetPosition(area.Owner().Position());
+    Step(2);
+    ASSERT_EQ(Save::Money(), 35);
+    Save::SetMoney(0);
+    Advance(1);
+    EXPECT_EQ(area._currentTask->remaningPrice, 35);
+}
+
+TEST_F(Purchase, ThePizzaWingIsBuiltByItsCutSceneAndGrantsNothing) {
+    Open(AreaId::BackOffice, 1800);
+    const CurrentTask& task = *OnSale()._currentTask;
+    task._unlockable->stars_added = task._unlockable->diamonds = 3;
+    StandAt(OnSale().Owner().Position());
+    ASSERT_TRUE(AdvanceUntil([] { return !Carrier().Owner().IsActive(); }, 10));
+    EXPECT_FALSE(task._unlockable->isPurchased);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return Save::LoadIsPurchased(task._unlockable->index); }, 20));
+    EXPECT_TRUE(Carrier().Owner().IsActive());
+    EXPECT_EQ(Save::Money() + Save::Stars() + Save::Diamond(), 0);
+}
+
+using Tasks = EngineFixture;
+
+TEST_F(Tasks, AllThatShareARecordReactExceptOneThatWasEverHidden) {
+    const auto addTask = [](int index) -> CurrentTask& {
+        auto& task = Spawn("Task").Add<CurrentTask>();
+        task._unlockable = std::make_shared<Unlockable>(Unlockable{.index = index});
+        task._NextUnlockedArea = {Spawn("Next")};
+        task._NextUnlockedArea[0]->SetActive(false);
+        return task;
+    };
+    CurrentTask &bought = addTask(1), &twin = addTask(1), &hidden = addTask(1), &other = addTask(2);
+    bought.SurfaceToUnlock = {Spawn("Surface")};
+    hidden.Owner().SetActive(false);
+    hidden.Owner().SetActive(true);
+
+    bought.Purchase();
+    for (const CurrentTask* task : {&bought, &twin, &hidden, &other})
+        EXPECT_EQ(task->_NextUnlockedArea[0]->IsActive(), task == &bought || task == &twin);
+}
+
+}  // namespace
+}  // namespace brumvale

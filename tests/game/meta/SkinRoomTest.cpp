@@ -1,0 +1,72 @@
+#include "content/shop/Floorplan.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraDirector.h"
+#include "game/meta/SkinTrigger.h"
+#include "game/meta/UIManager.h"
+#include "support/FloorFixture.h"
+
+namespace brumvale {
+namespace {
+
+using testing::ElementsAre;
+
+class SkinRoom : public FloorFixture {
+protected:
+    static SkinTrigger& Room() { return *Game().skinTrigger; }
+
+    static std::vector<int> Worn() {
+        std::vector<int> worn;
+        for (int skin = 0; skin < Count(Room().playerSkins); ++skin) {
+            if (Room().playerSkins[skin]->IsActive()) worn.push_back(skin);
+        }
+        return worn;
+    }
+};
+
+TEST_F(SkinRoom, WalkingInOffersEverySkinAndClosingSavesTheLastChosen) {
+    Open(AreaId::SkinRoom);
+    StandAt(Room().Owner().Position() - kRight * 0.7f);
+    Advance(3);
+    EXPECT_LT(Distance(Carrier().Owner(), *Room().playerTransform), 0.01f);
+    EXPECT_EQ(&CameraDirector::Current().Shown()->Owner(), Room().cameras.back());
+    EXPECT_FALSE(UIManager::instance->cf2Canvas->IsActive());
+
+    for (const char* skin : {"Skin 2", "Skin 0", "Skin 3"}) Tap(skin);
+    EXPECT_THAT(Worn(), ElementsAre(3));
+    Tap("Close");
+    Advance(1);
+    EXPECT_FALSE(Room().IsOpened()) << "it opened again under the player";
+    EXPECT_TRUE(UIManager::instance->cf2Canvas->IsActive());
+    EXPECT_EQ(Save::PlayerSkin(), 3);
+}
+
+TEST_F(SkinRoom, ClosingEndsThePullOntoTheStand) {
+    Open(AreaId::SkinRoom);
+    StandAt(floorplan::kSkinRoom.Centre() - kRight);
+    Advance(2);
+    Tap("Dress up");
+    Tap("Close");
+    StepAway();
+    Advance(3);
+    EXPECT_LT(glm::distance(Carrier().Owner().Position(), floorplan::kPlayerStart), 0.1f);
+    EXPECT_EQ(Room().animator->LayerWeight(3), 0);
+}
+
+TEST_F(SkinRoom, TheSavedSkinIsWornWithoutTheRoomAndAnUnknownOneIsTheFirst) {
+    Save::Prepare();
+    for (const auto& [saved, worn] : {std::pair{3, 3}, {99, 0}}) {
+        Save::SetPlayerSkin(saved);
+        Restart();
+        EXPECT_THAT(Worn(), ElementsAre(worn));
+    }
+}
+
+TEST_F(SkinRoom, BuyingItDoesNotOpenIt) {
+    Open(AreaId::BigTableA, 250);
+    StandAt(floorplan::kSkinRoom.Centre() + Vec3{0.3f, 0, -0.3f});
+    EXPECT_FALSE(AdvanceUntil([] { return Room().IsOpened(); }, 5));
+    EXPECT_TRUE(Room().IsLive());
+}
+
+}  // namespace
+}  // namespace brumvale
