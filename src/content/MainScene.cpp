@@ -17,8 +17,12 @@
 #include "content/shop/Kitchen.h"
 #include "content/shop/Player.h"
 #include "content/shop/PowerUps.h"
+#include "content/shop/Rider.h"
 #include "content/shop/Shop.h"
+#include "content/shop/SkinRoom.h"
 #include "content/shop/SoundPlayer.h"
+#include "content/shop/TakeAway.h"
+#include "content/shop/Toilets.h"
 #include "game/core/GameManager.h"
 #include "game/meta/Tutorial.h"
 #include "game/meta/UIManager.h"
@@ -68,6 +72,10 @@ void BuildMainScene(Object& root) {
     // The premises.
 
     // More ways to be served.
+    BuildTakeAway(shop);
+    BuildToilets(shop);
+    BuildRider(shop);
+    BuildSkinRoom(shop, player, hud);
 
     // Stations and the drive-thru.
 

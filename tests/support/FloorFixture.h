@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/core/GameManager.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/customers/QueueCounter.h"

@@ -37,9 +37,7 @@ void BuildSkinPanel(const Shop& shop, SkinTrigger& room) {
     Object& card = AddCard(panel, Bottom(0, 270, 1000, 440));
     card.Add<PopIn>();
     AddRibbon(card, Top(0, 0, 560, 110), "Dressing room", palette::kPurple);
-    StyledButton& close = AddCloseButton(card, TopRight(-50, -10, 104, 110));
-    close.Owner().SetName("Close");
-    close.onClick.Subscribe(room, &SkinTrigger::CloseSkinChange);
+    AddCloseButton(card, TopRight(-50, -10, 104, 110)).onClick.Subscribe(room, &SkinTrigger::CloseSkinChange);
 
     Object& row = AddRow(card, At(0, -30, 0, 250), 18);
     room.layoutGroup = row.Get<LayoutGroup>();

@@ -1,11 +1,12 @@
 #include "content/shop/Toilets.h"
 
+#include "content/animations/Works.h"
 #include "content/kit/Show.h"
 #include "content/kit/UiKit.h"
 #include "content/models/Decor.h"
 #include "content/models/Fixtures.h"
 #include "content/models/Items.h"
-#include "content/animations/Works.h"
+#include "content/shop/Counters.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
 #include "content/shop/Shop.h"
@@ -13,8 +14,8 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "game/core/GameManager.h"
 #include "game/customers/ToiletRolls.h"
-#include "content/shop/Counters.h"
 #include "game/customers/ToiletsManager.h"
+#include "game/floor/MoneyStockPile.h"
 
 namespace brumvale {
 namespace {
@@ -127,7 +128,8 @@ void BuildToilets(const Shop& shop) {
     manager.moneyStockPile = AddMoneyPile(shop, room, "toilets", kPile, kFirstToilet + kUp);
     manager.mainPos = room.AddChild("Entrance", floorplan::kToiletsDoor + kForward * 1.5f - room.Position());
     for (int slot = 0, slots = tuning.Int("line", 1, 3); slot < slots; ++slot)
-        manager.linePos.emplace_back(room.AddChild("Slot", kHeadOfLine + floorplan::kNextInLine * static_cast<float>(slot)));
+        manager.linePos.emplace_back(
+            room.AddChild("Slot", kHeadOfLine + floorplan::kNextInLine * static_cast<float>(slot)));
 
     AddToilet(manager, room.AddChild("First toilet", kFirstToilet));
     AddToilet(manager, shop[AreaId::SecondToilet].surface);

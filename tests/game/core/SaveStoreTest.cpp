@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <limits>
+
 #include "game/core/SQLiteDatabaseManager.h"
 #include "support/EngineFixture.h"
 
@@ -33,7 +34,8 @@ TEST_F(SaveStore, FileHoldsExactlyTheFourTables) {
 }
 
 TEST_F(SaveStore, ChangesAreInTheOneRowAtOnceAndOutlastALaunch) {
-    const std::string row = "SELECT printf('%d %d %d %d %d', StarsKey, MoneyKey, CurrentLevelKey, DiamondKey, SkinIndex) FROM UserInfo";
+    const std::string row =
+        "SELECT printf('%d %d %d %d %d', StarsKey, MoneyKey, CurrentLevelKey, DiamondKey, SkinIndex) FROM UserInfo";
     EXPECT_THAT(Query(row), ElementsAre("0 0 0 0 0"));
     Save::AddStars(1);
     Save::AddMoney(2);
@@ -55,8 +57,9 @@ TEST_F(SaveStore, BalancesSaturateAndRefuseWhatTheyCannotCover) {
         std::string refusal;
     };
     constexpr int kMost = std::numeric_limits<int>::max();
-    for (const Currency& currency : {Currency{Save::Money, Save::AddMoney, Save::DeductMoney, "Not enough money!"},
-                                     Currency{Save::Diamond, Save::AddDiamond, Save::DeductDiamond, "Not enough diamonds!"}}) {
+    for (const Currency& currency :
+         {Currency{Save::Money, Save::AddMoney, Save::DeductMoney, "Not enough money!"},
+          Currency{Save::Diamond, Save::AddDiamond, Save::DeductDiamond, "Not enough diamonds!"}}) {
         currency.add(10);
         EXPECT_FALSE(currency.deduct(11));
         EXPECT_THAT(logged, Contains(currency.refusal));

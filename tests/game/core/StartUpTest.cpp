@@ -1,8 +1,10 @@
 #include <fstream>
+
 #include "content/MainScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/SoundManager.h"

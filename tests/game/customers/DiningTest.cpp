@@ -1,4 +1,5 @@
 #include <set>
+
 #include "game/customers/LookPicker.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
@@ -59,7 +60,8 @@ TEST_F(Dining, AMealLeavesATipAndTrashAndTheNextCustomerPaysWhenTheTableIsCleare
     TableManager& table = FillTable();
     const Handle<NpcController> diner = table.Owner().Parent()->GetAll<NpcController>().at(0);
     StandAt(DonutCounter().Owner().Position());
-    ASSERT_TRUE(AdvanceUntil([&] { return table.IsDirty() && !DonutCounter().WaitingForTableAvailablity.empty(); }, 10));
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return table.IsDirty() && !DonutCounter().WaitingForTableAvailablity.empty(); }, 10));
     EXPECT_THAT(table.moneyStockPile->donutsSold, AnyOf(5, 10));
     EXPECT_TRUE(DonutCounter().Head().bubble.noSeat->IsActive());
     EXPECT_EQ(Sold(), 2);

@@ -19,7 +19,9 @@ protected:
     }
 
     /// Runs to the end of the next step that changes the balance.
-    void PayOneStep() { ASSERT_TRUE(AdvanceUntil([before = Save::Money()] { return Save::Money() != before; }, 1)); }
+    void PayOneStep() {
+        ASSERT_TRUE(AdvanceUntil([before = Save::Money()] { return Save::Money() != before; }, 1));
+    }
 };
 
 TEST_F(Purchase, NeedsTheWholePriceAndDrainsItInShrinkingSteps) {

@@ -1,3 +1,4 @@
+#include "content/shop/Floorplan.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/Collider.h"
@@ -6,7 +7,6 @@
 #include "game/floor/DoorController.h"
 #include "game/floor/RadialTrigger.h"
 #include "game/meta/UIManager.h"
-#include "content/shop/Floorplan.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {
@@ -25,7 +25,7 @@ struct Timer : RadialTrigger {
 
 TEST_F(AroundThePlayer, ContactsWithoutATimerAreIgnoredAndAReplacedOneIsLetGo) {
     Open(AreaId::TableB);
-    const auto meet = [] () -> Object& {
+    const auto meet = []() -> Object& {
         Object& employee = Spawn("Employee", Carrier().Owner().Position());
         employee.SetTag(Tags::Employee);
         employee.Add<CapsuleCollider>(ColliderKind::Body, 0.4f, 2.0f);

@@ -1,14 +1,14 @@
+#include "content/shop/Player.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Tags.h"
+#include "game/customers/PizzaCafeCounter.h"
+#include "game/customers/PizzaQueueCounter.h"
 #include "game/floor/DonutMakerBehaviour.h"
 #include "game/floor/DonutPickBehaviour.h"
 #include "game/floor/DonutStackCounter.h"
 #include "game/floor/PizzaPickBehaviour.h"
 #include "game/floor/PizzaStackCounter.h"
-#include "game/customers/PizzaCafeCounter.h"
-#include "game/customers/PizzaQueueCounter.h"
-#include "content/shop/Player.h"
-#include "engine/animation/Animator.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {
@@ -101,7 +101,8 @@ TEST_P(Carrying, APanEmptiesTwoCarriersOneOfThemAnEmployeeWithoutTasks) {
     EXPECT_TRUE(Held().empty() && Held(second).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Carrying, testing::Bool(), [](const auto& test) { return test.param ? "Pizzas" : "Donuts"; });
+INSTANTIATE_TEST_SUITE_P(, Carrying, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Pizzas" : "Donuts"; });
 
 }  // namespace
 }  // namespace brumvale

@@ -1,4 +1,5 @@
 #include <limits>
+
 #include "support/FloorFixture.h"
 
 namespace brumvale {

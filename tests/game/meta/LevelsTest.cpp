@@ -20,8 +20,12 @@ protected:
 };
 
 TEST(MoneyText, IsShortenedAboveAThousand) {
-    const std::pair<int, const char*> cases[] = {{-5, "-5"},           {1000, "1000"},       {1001, "1.0K"},
-                                                 {999'999, "1000.0K"}, {1'000'000, "1.0M"},  {1'000'000'000, "1000.0M"},
+    const std::pair<int, const char*> cases[] = {{-5, "-5"},
+                                                 {1000, "1000"},
+                                                 {1001, "1.0K"},
+                                                 {999'999, "1000.0K"},
+                                                 {1'000'000, "1.0M"},
+                                                 {1'000'000'000, "1000.0M"},
                                                  {2'000'000'000, "2.0B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(UIManager::ConvertDollars(amount), text);
 }
@@ -85,6 +89,7 @@ TEST_F(Levels, RiseOneAtATimeAndPastTheLastTheBarStaysFull) {
 
 TEST_F(Levels, TheBoosterOfAShopThatHasSoldOverridesEveryOtherSpeed) {
     ThirdPersonController& movement = *Game().boosterController->thirdPersonController;
+    Step(3);
     movement.moveSpeed = 12;
     Step();
     EXPECT_EQ(movement.moveSpeed, 7);
