@@ -42,9 +42,9 @@ void AddOrderBubble(PickUpCustomerController& customer) {
     };
     customer.donutCard = AddBubble(customer.scoreCanvas->Owner());
     customer.donutRequired_text = addCount(*customer.donutCard, 0, "🍩");
-    customer.donutAndPizzaCard = AddBubble(customer.scoreCanvas->Owner(), {316, 100});
-    customer.pizzaRequired_text = addCount(*customer.donutAndPizzaCard, -70, "🍕");
-    customer.donutRequired_text2 = addCount(*customer.donutAndPizzaCard, 74, "🍩");
+    customer.donutAndPizzaCard = AddBubble(customer.scoreCanvas->Owner(), {290, 100});
+    customer.pizzaRequired_text = addCount(*customer.donutAndPizzaCard, -64, "🍕");
+    customer.donutRequired_text2 = addCount(*customer.donutAndPizzaCard, 70, "🍩");
     customer.HideCanvas();
 }
 

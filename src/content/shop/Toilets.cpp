@@ -6,7 +6,6 @@
 #include "content/models/Decor.h"
 #include "content/models/Fixtures.h"
 #include "content/models/Items.h"
-#include "content/shop/Counters.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
 #include "content/shop/Shop.h"
@@ -79,7 +78,8 @@ void AddToilet(ToiletsManager& manager, Object& stall) {
     toilet.cammodCover_dirtRot = {18, 0, 0};
     toilet.TissueStick = spot.AddChild("Needs a roll");
     MarkSpot(*toilet.TissueStick, size, "🧻");
-    AddEmptySign(*toilet.TissueStick, {0, 1.6f, 1.9f}, "🧻");
+    Object& sign = ui::AddBillboard(*toilet.TissueStick, {0, 1.6f, 1.9f}, "Sign").Owner();
+    ui::AddIcon(ui::AddBubble(sign, {104, 96}, kRed), ui::Sized(68, 68), "🧻");
     AddEffects(toilet, stall);
 }
 

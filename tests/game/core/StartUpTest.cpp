@@ -1,9 +1,7 @@
 #include <fstream>
 
 #include "content/MainScene.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/LoadingScreen.h"
@@ -30,6 +28,20 @@ TEST_F(StartUp, AnUnreadableSaveIsNamedAndLeftAsItIs) {
     EXPECT_FALSE(loading.everyThing->IsActive());
     std::ifstream left(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), contents);
+}
+
+TEST_F(StartUp, EachLevelBringsItsOwnVisitorsAndThoseOfTheLevelsBefore) {
+    BuyUpTo(AreaId::TableB);
+    for (int level = 0; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        Save::SetCurrentLevel(level);
+        Save::SetStars(0);
+        Restart();
+        EXPECT_EQ(Game().IsInvoking(&GameManager::SpwanVIP), level >= 1);
+        EXPECT_EQ(Game().IsInvoking(&GameManager::EmployeeCanSleep), level >= 2);
+        EXPECT_EQ(Game().IsInvoking(&GameManager::SpwanVlogger), level >= 3);
+        EXPECT_EQ(Game().IsInvoking(&GameManager::SpwanDeliveryGuy), level >= 3);
+    }
 }
 
 TEST_F(StartUp, TheSoundSwitchSilencesEverySourceAndIsRemembered) {

@@ -1,7 +1,9 @@
 #include "engine/physics/ThirdPersonController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/meta/BoosterController.h"
+#include "game/meta/CollectStars.h"
 #include "game/meta/LevelComplete.h"
 #include "game/meta/UIManager.h"
 #include "support/FloorFixture.h"
@@ -77,7 +79,9 @@ TEST_F(Levels, RiseOneAtATimeAndPastTheLastTheBarStaysFull) {
     const int levels = Count(Game().levelStars);
     Save::AddStars(1000);
     EXPECT_EQ(Save::CurrentLevel(), 1);
-    Advance(3);
+    Advance(0.9f);
+    for (const auto& star : Game().collectStars->stars4) EXPECT_GT(star->Owner().LocalScale().x, 0.5f);
+    Advance(2);
     for (int refresh = 0; refresh < levels + 2; ++refresh) Save::SetStars();
     EXPECT_EQ(Save::CurrentLevel(), levels);
     EXPECT_EQ(Hud().starsFillImage->fillAmount, 1);
