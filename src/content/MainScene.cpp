@@ -7,6 +7,7 @@
 #include "content/screens/PowerupsCanvas.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/screens/services/Services.h"
+#include "content/shop/BackOffice.h"
 #include "content/shop/Chain.h"
 #include "content/shop/Counters.h"
 #include "content/shop/Customers.h"
@@ -15,6 +16,7 @@
 #include "content/shop/Employees.h"
 #include "content/shop/Guidance.h"
 #include "content/shop/Kitchen.h"
+#include "content/shop/PizzaDeal.h"
 #include "content/shop/Player.h"
 #include "content/shop/PowerUps.h"
 #include "content/shop/Rider.h"
@@ -23,6 +25,7 @@
 #include "content/shop/SoundPlayer.h"
 #include "content/shop/TakeAway.h"
 #include "content/shop/Toilets.h"
+#include "content/shop/premises/Premises.h"
 #include "game/core/GameManager.h"
 #include "game/meta/Tutorial.h"
 #include "game/meta/UIManager.h"
@@ -70,6 +73,9 @@ void BuildMainScene(Object& root) {
     BuildGuidance(shop, player, kitchen, hud);
 
     // The premises.
+    BuildPremises(shop);
+    BuildPizzaDeal(shop, player);
+    BuildBackOffice(shop, player);
 
     // More ways to be served.
     BuildTakeAway(shop);

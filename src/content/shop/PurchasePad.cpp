@@ -7,25 +7,30 @@
 
 namespace brumvale {
 
-PurchaseAreaBehaviour& AddPurchasePad(Object& parent, std::string_view emoji) {
+PadMark AddPadMark(Object& pad, std::string_view emoji, std::string_view currency) {
     using namespace ui;
-    Object& pad = AddVolume(parent, "Pad", {}, {2.2f, 2.2f});
-    auto& area = pad.Add<PurchaseAreaBehaviour>();
-
     Canvas& mark = AddFloorCanvas(pad, {0, 0.06f, 0});
     const Box square = Sized(248, 248);
     AddPlate(mark.Owner(), square, palette::kInk.WithAlpha(0.5f), 40);
-    area.filler = AddPlate(mark.Owner(), square, palette::kGreen, 40);
-    area.filler->fillMethod = FillMethod::Vertical;
-    area.filler->fillAmount = 0;
+    Image& filler = AddPlate(mark.Owner(), square, palette::kGreen, 40);
+    filler.fillMethod = FillMethod::Vertical;
+    filler.fillAmount = 0;
     AddImage(mark.Owner(), square, Sprite::RoundedBox(40).Outlined(12));
 
     // Turned to read upright on the screen.
     Object& sign = AddFloorCanvas(pad, {0, 0.08f, 0}, CameraRig{}.yaw).Owner();
     AddIcon(sign, At(0, 48, 100, 100), emoji);
-    AddIcon(sign, At(-62, -42, 62, 62), "💵");
-    area.dollarAmount = AddOutlinedLabel(sign, At(34, -42, 126, 90), "", 78);
-    area.mainGateCanvas = sign.Get<Canvas>();
+    AddIcon(sign, At(-62, -42, 62, 62), currency);
+    return {*sign.Get<Canvas>(), AddOutlinedLabel(sign, At(34, -42, 126, 90), "", 78), filler};
+}
+
+PurchaseAreaBehaviour& AddPurchasePad(Object& parent, std::string_view emoji) {
+    Object& pad = AddVolume(parent, "Pad", {}, {2.2f, 2.2f});
+    auto& area = pad.Add<PurchaseAreaBehaviour>();
+    const PadMark mark = AddPadMark(pad, emoji, "💵");
+    area.filler = mark.filler;
+    area.dollarAmount = mark.price;
+    area.mainGateCanvas = mark.sign;
     return area;
 }
 

@@ -1,8 +1,10 @@
 #include "game/expansion/UnlockPizzaSectionDeal.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/ThirdPersonController.h"
 #include "game/core/SoundManager.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
+#include "game/floor/CameraPanningManager.h"
 #include "game/floor/Glide.h"
 #include "game/floor/PlayerController.h"
 
@@ -22,6 +24,8 @@ void UnlockPizzaSectionDeal::Start() {
 }
 
 Routine UnlockPizzaSectionDeal::LeadPlayerIn() {
+    playerMovement->SetEnabled(false);
+    CameraPanningManager::instance->ShowControls(false);
     SetActive(objectsToOff, false);
     SetActive({bussinesman, signBoard}, true);
     Object& player = playerController->Owner();
@@ -38,6 +42,8 @@ void UnlockPizzaSectionDeal::AnimationEnd() {
     SoundManager::Play(&SoundClips::pizzaSectionUnlock);
     purchaseAreaBehaviour->Invoke(&PurchaseAreaBehaviour::Build, kBuildDelay);
     playerController->Owner().SetActive(true);
+    playerMovement->SetEnabled(true);
+    CameraPanningManager::instance->ShowControls(true);
     Camera->SetActive(false);
     Owner().SetActive(false);
 }

@@ -7,6 +7,7 @@ namespace brumvale {
 class Animator;
 class PlayerController;
 class PurchaseAreaBehaviour;
+class ThirdPersonController;
 
 /// The cut-scene in which the player signs for the pizza wing. The wing is built at its end.
 class UnlockPizzaSectionDeal : public Component {
@@ -19,6 +20,8 @@ public:
     /// Disabled until the actors stand ready.
     Handle<Animator> animator;
     Handle<PlayerController> playerController;
+    /// Off from the first glide to the end, so that he cannot steer against it.
+    Handle<ThirdPersonController> playerMovement;
     Handle<Object> playerTransform;
     Quat targetRot = kNoRotation;
     float lerpSpeed = 3;

@@ -32,7 +32,6 @@ void AddBuildingSite(Object& premises, const Area& area) {
                       {-15.5f, 17}});
     lot.Put(Shared(models::Digger), {-8, 0, 20}, 60);
     lot.Put(Shared(models::SignBoard), {-9, 0, 2}, 15);
-    lot.Put(Shared(models::SignBoard), {-3.5f, 0, 16}, 15);
     for (const Vec2& at : {Vec2(-6.5f, 5), Vec2(-11.5f, 4.2f), Vec2(-17.5f, 8), Vec2(-11.5f, 17), Vec2(-5, 18.6f)}) {
         lot.Put(Shared(models::TrafficCone), {at.x, 0, at.y}, 20 * at.x);
     }

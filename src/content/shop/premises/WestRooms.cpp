@@ -1,4 +1,5 @@
 #include "content/models/Decor.h"
+#include "content/models/Office.h"
 #include "content/models/Street.h"
 #include "content/models/Trim.h"
 #include "content/shop/Shop.h"
@@ -63,6 +64,11 @@ void AddBackOffice(Object& premises, const Area& area) {
     AddFencedLot(premises, area, plot);
     const Room room(premises, "Back office shell", area, plot);
     room.Lay(Courses(plot, Rgb(0xdcaa78), {2.6f, 0.55f}, 0.25f));
+    room.Lay(Carpet({plot.min + Vec2(5, 1.2f), plot.max - Vec2(5, 0.6f)}, kTeal.Lighter(0.35f), kCream));
+    for (const float x : {plot.min.x + 0.8f, plot.max.x - 0.8f}) {
+        room.PutSolid(Shared(models::FilingCabinet), {x, 0, plot.max.y - 0.75f}, {0.9f, 0.8f});
+        room.PutSolid(Shared(models::PottedPlant, 0), {x, 0, plot.min.y + 0.9f}, Vec2(0.8f));
+    }
     AddSideWalls(room, plot, kBackOfficePaint);
     AddLowWall(room, plot.min, {plot.max.x, plot.min.y}, kBackOfficePaint);
     AddLowWall(room, {plot.min.x, plot.max.y}, plot.max, kBackOfficePaint, kBackOfficeDoor, kDoorWidth);

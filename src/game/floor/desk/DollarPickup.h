@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/floor/desk/Dollars.h"
+
+namespace brumvale {
+
+/// A volume that collects the dollar props that come into it.
+class DollarPickup : public Component {
+public:
+    Handle<Text> MoneyCounter;
+
+private:
+    void OnTriggerEnter(Object& other) override { Dollars::Collect(other, *MoneyCounter); }
+};
+
+}  // namespace brumvale
