@@ -23,8 +23,10 @@
 #include "content/shop/Shop.h"
 #include "content/shop/SkinRoom.h"
 #include "content/shop/SoundPlayer.h"
+#include "content/shop/Stations.h"
 #include "content/shop/TakeAway.h"
 #include "content/shop/Toilets.h"
+#include "content/shop/Vault.h"
 #include "content/shop/premises/Premises.h"
 #include "game/core/GameManager.h"
 #include "game/meta/Tutorial.h"
@@ -66,9 +68,9 @@ void BuildMainScene(Object& root) {
 
     // The two wings.
     const Kitchen kitchen = BuildKitchen(shop);
-    BuildDonutCounter(shop);
+    const DonutCounter donutCounter = BuildDonutCounter(shop);
     BuildPizzaCounter(shop);
-    BuildDiningTables(shop);
+    const std::vector<DiningTable> tables = BuildDiningTables(shop);
     BuildCustomers(shop);
     BuildGuidance(shop, player, kitchen, hud);
 
@@ -84,6 +86,8 @@ void BuildMainScene(Object& root) {
     BuildSkinRoom(shop, player, hud);
 
     // Stations and the drive-thru.
+    BuildStations(shop, kitchen, donutCounter, tables, BuildDriveThru(shop));
+    BuildVault(shop);
 
     // Staff and power-ups.
     BuildEmployees(shop, kitchen);

@@ -1,13 +1,46 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace brumvale {
 
-/// Offers half of the next purchase for an ad, once a level.
+class Collider;
+class Text;
+
+/// Offers half of what the next purchase still costs for an ad, once a level.
 class VaultManager : public Component {
 public:
-    void ShowVault() {}
+    /// Decides whether the vault shows. Asked again within a level, it hides.
+    void ShowVault();
+    void Hide();
+    void Show() { show = true; }
+
+    void WatchAd();
+    void GiveReward();
+
+    bool IsShown() const { return objectsToHide.front()->IsActiveSelf(); }
+
+    Handles<Object> objectsToHide;
+    Handle<Text> amountText;
+    Handle<Text> amountText1;
+    Handle<Collider> collider;
+    bool show = true;
+    /// How long the player must stand by before the panel opens.
+    float waitTimer = 0.5f;
+
+private:
+    void Start() override;
+    void OnTriggerStay(Object& other) override;
+    void OnTriggerExit(Object& other) override;
+
+    void Offer(int money);
+
+    int amount = 0;
+    float currentTimer = 0;
+    /// The panel has been opened during this stay.
+    bool shown = false;
+    /// The level of the last offer.
+    int prevLevelNo = 0;
 };
 
 }  // namespace brumvale

@@ -46,6 +46,9 @@ public:
     void EnableBoosterPanel() { SetPanel(*BoosterPanel, true); }
     void DisableBoosterPanel();
 
+    void ShowUpgradePanel() { UpgradeCanvas.SetOpen(true); }
+    void HideUpgradePanel() { UpgradeCanvas.SetOpen(false); }
+
     /// Restores the upgrades bought at the HR desk and the office.
     void InitHrAndOffice();
 
@@ -79,6 +82,13 @@ public:
     Handle<Object> VaultPanel;
     Handle<Object> BoosterPanel;
 
+    /// Under the HUD. The stations' floating buttons are made on it.
+    Handle<Object> PowerupsTimerCanvas;
+    /// The canvas of the stations' panels.
+    CanvasPanel UpgradeCanvas;
+    Handle<Object> MainCounter;
+    Handle<Object> DrivThruPacking;
+    Handle<Object> DrivThruDelivery;
     Handle<CounterManager> counterManager;
 
 private:

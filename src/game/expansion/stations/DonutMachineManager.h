@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/expansion/stations/DonutMachineUpgradeManager.h"
+#include "game/expansion/stations/MachineStation.h"
+
+namespace brumvale {
+
+/// The station of a donut machine.
+class DonutMachineManager : public MachineStation {
+public:
+    void ShowUpgradePanel() override { DonutMachineUpgradeManager::instance->ShowCanvas(*this); }
+
+    /// It has no default model, and a set of models of its own.
+    bool isLevel2 = false;
+    std::vector<int>& donutMakingValue = makingValue;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/expansion/stations/UpgradeStation.h"
+
+namespace brumvale {
+
+/// What the drive-thru's two stations have in common. `DrivThruUpgradeManager` restores them.
+class DrivThruStation : public UpgradeStation {
+public:
+    using UpgradeStation::StoredModel;
+
+    void ShowUpgradePanel() override;
+    void SetUpgradeTask() override;
+
+    /// `Choose`, for an index that may lie beyond the last model.
+    void Upgrade(int model);
+
+    /// For the log.
+    std::string title;
+    /// Its panel of the HUD.
+    Handle<Object> panel;
+
+protected:
+    void OnFirstPick() override;
+
+private:
+    void OnRewarded() override {}
+    void OnSpecialTaken() override;
+    void AnnouncePurchase() override { _upgradeTask->Purchase(); }
+};
+
+}  // namespace brumvale

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/customers/DrivThruBoxOperation.h"
+#include "game/expansion/stations/DrivThruStation.h"
+
+namespace brumvale {
+
+/// The station of the packing table: a model sets how many boxes may wait on it.
+class PackingTableStation : public DrivThruStation {
+public:
+    PackingTableStation() { title = "Packing Table"; }
+
+    Handle<DrivThruBoxOperation> drivThruBoxOperation;
+
+private:
+    void Apply(int model) override {
+        if (model != kDefaultModel) drivThruBoxOperation->maxCapacity = drivThruBoxOperation->maxCapacityList.at(model);
+    }
+};
+
+}  // namespace brumvale

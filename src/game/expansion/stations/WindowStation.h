@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "game/customers/DriveThruManager.h"
+#include "game/expansion/stations/DrivThruStation.h"
+
+namespace brumvale {
+
+/// The station of the drive-thru's window: any model comes with an employee who sells.
+class WindowStation : public DrivThruStation {
+public:
+    WindowStation() { title = "Drive Thru"; }
+
+    Handle<DriveThruManager> driveThruManager;
+    Handle<Object> driveThruEmploy;
+
+private:
+    void Apply(int model) override {
+        if (model == kDefaultModel) return;
+        driveThruManager->HireManager();
+        driveThruEmploy->SetActive(true);
+    }
+
+    void OnFirstPick() override {
+        Log::Error("SetValuesDriveThru");
+        DrivThruStation::OnFirstPick();
+    }
+};
+
+}  // namespace brumvale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Prefab.h"
+
+namespace brumvale {
+
+class UpgradeStation;
+class VirtualCamera;
+
+/// Points at a station until it is bought, and floats a button over it that opens its panel. The button comes when the
+/// player enters the volume, and stays for as long as the station is unbought.
+class WorldToScreenCanvas : public Component {
+public:
+    /// The button's click.
+    void ShowRelatedCanvas();
+
+    Handle<UpgradeStation> station;
+    Prefab buttonPrefab;
+    Handle<Object> worldPointReference;
+    /// Null until the player first comes near.
+    Handle<Object> instantiatedButton;
+    Handle<Object> arrow;
+    /// Shown for a moment when the unbought station appears; optional.
+    Handle<VirtualCamera> nextCamera;
+    /// What the names of the station's analytics events begin with.
+    std::string eventName;
+
+private:
+    void Start() override { StartRoutine(SetUp()); }
+    void LateUpdate() override { PlaceButton(); }
+    void OnDisable() override;
+    void OnTriggerEnter(Object& other) override;
+    void OnTriggerExit(Object& other) override;
+
+    Routine SetUp();
+    void EnableUpgradeBtn();
+    void PlaceButton() const;
+    void HideButtonIfBought() const;
+};
+
+}  // namespace brumvale
