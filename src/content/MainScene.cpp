@@ -6,6 +6,7 @@
 #include "content/screens/Loading.h"
 #include "content/screens/PowerupsCanvas.h"
 #include "content/screens/SettingsPanel.h"
+#include "content/screens/meta/MetaGame.h"
 #include "content/screens/services/Services.h"
 #include "content/shop/BackOffice.h"
 #include "content/shop/Chain.h"
@@ -16,6 +17,7 @@
 #include "content/shop/Employees.h"
 #include "content/shop/Guidance.h"
 #include "content/shop/Kitchen.h"
+#include "content/shop/Mascot.h"
 #include "content/shop/PizzaDeal.h"
 #include "content/shop/Player.h"
 #include "content/shop/PowerUps.h"
@@ -96,6 +98,8 @@ void BuildMainScene(Object& root) {
     BuildPowerUps(shop, player, hud);
 
     // The meta-game.
+    BuildMetaGame(shop, hud);
+    BuildMascot(shop);
 }
 
 }  // namespace brumvale

@@ -7,7 +7,7 @@
 #include "game/core/Tags.h"
 #include "game/floor/Glide.h"
 #include "game/floor/PlayerController.h"
-#include "game/meta/Achievement.h"
+#include "game/meta/race/Achievement.h"
 
 namespace brumvale {
 

@@ -7,8 +7,8 @@ namespace brumvale::ui::order {
 inline constexpr int kControls = 100;
 inline constexpr int kHud = 200;
 inline constexpr int kPanels = 300;
-inline constexpr int kLevelComplete = 400;
-inline constexpr int kAdBreak = 500;
+inline constexpr int kAdBreak = 400;
+inline constexpr int kLevelComplete = 500;
 inline constexpr int kNotices = 600;
 inline constexpr int kLoading = 700;
 inline constexpr int kAdPlacard = 800;

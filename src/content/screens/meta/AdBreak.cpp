@@ -1,0 +1,74 @@
+#include <fmt/core.h>
+
+#include "content/screens/meta/Common.h"
+#include "content/screens/meta/MetaGame.h"
+#include "game/core/GameManager.h"
+#include "game/meta/AdBreakManager.h"
+#include "game/meta/GamePlayAdManager.h"
+#include "game/meta/effects/ShowCoinsParticles.h"
+#include "game/services/AdsHandler.h"
+
+namespace brumvale {
+namespace {
+
+using namespace ui;
+
+struct Variant {
+    std::string_view title;
+    std::string_view emoji;
+    std::string_view line;
+    Color color;
+};
+
+constexpr Variant kVariants[] = {
+    {"Coffee Break", "☕", "Put your feet up\nand earn a bonus!", palette::kTeal},
+    {"Snack Time", "🍩", "A treat for the\nhardest worker in town!", palette::kPink},
+    {"Tip Jar", "💰", "A happy guest left\nsomething for you!", palette::kPurple},
+};
+
+/// Small enough to wait unseen behind the level's panel, which opens with the first break.
+Object& AddPopup(AdBreakManager& adBreak, const Variant& variant) {
+    const Modal modal = AddModal(adBreak.Owner(), variant.title, {780, 940}, variant.color);
+    AddShowpiece(modal.card, Top(0, -290, 250, 250), variant.emoji);
+    AddParagraph(modal.card, At(0, -60, 640, 120), variant.line, 46);
+    AddLabel(modal.card, At(0, -185, 600, 100), fmt::format("💵 +{}", adBreak.rewardAmount), 84, palette::kForest);
+
+    StyledButton& get = Named("Get now", AddAdButton(modal.card, Bottom(0, 120, 480, 140), "Get Now"));
+    Pulsing(get.Owner());
+    get.onClick.Subscribe(adBreak, &AdBreakManager::ShowAd);
+    modal.close.onClick.Subscribe(adBreak, &AdBreakManager::HidePopup);
+    modal.root.SetActive(false);
+    return modal.root;
+}
+
+void AddNotices(AdBreakManager& adBreak, const Hud& hud) {
+    Object& notice = AddCard(hud.root, Top(0, -400, 440, 96), palette::kNavy, Sprite::kFullyRound);
+    notice.Add<PopIn>();
+    notice.SetActive(false);
+    AddIcon(notice, Left(56, 4, 68, 68), "☕");
+    adBreak.adLoadingInObject = notice;
+    adBreak.adLoadingInText = AddLabel(notice, Inset(100, 8, 24, 8), "", 48, palette::kWhite);
+
+    Text& line = AddOutlinedLabel(hud.root, Bottom(0, 56, 480, 56), "", 38);
+    line.Owner().Add<GamePlayAdManager>().text = line;
+}
+
+}  // namespace
+
+void BuildAdBreak(const Shop& shop, const Hud& hud, const TuningFile& tuning, ShowCoinsParticles& coins) {
+    const Screen screen = AddScreen(shop.screens, "Ad break", order::kAdBreak);
+    screen.SetShown(false);
+    auto& adBreak = screen.root.Add<AdBreakManager>();
+    adBreak.panel = {screen.canvas, screen.raycaster};
+    adBreak.rewardAmount = tuning.Int("ad_break.money", 1);
+    for (const Variant& variant : kVariants) adBreak.popups.emplace_back(AddPopup(adBreak, variant));
+    AddNotices(adBreak, hud);
+
+    shop.game.adBreakManager = adBreak;
+    AdsHandler::SetReward(RewardCode::AdBreak, [adBreak = Handle(adBreak), coins = Handle(coins)] {
+        adBreak->GiveReward();
+        coins->ShowParticles();
+    });
+}
+
+}  // namespace brumvale

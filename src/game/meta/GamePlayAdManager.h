@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brumvale {
+
+class Text;
+
+/// The HUD line that counts down the last seconds before each gameplay interstitial.
+class GamePlayAdManager : public Component {
+public:
+    Handle<Text> text;
+    float maxTime = 45;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    float temp = 0;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace brumvale {
+
+/// Keeps objects turned, about the vertical, towards the player's camera.
+class LookAtCamera : public Component {
+public:
+    Handles<Object> objectsToLookAt;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Handle<Object> target;
+};
+
+}  // namespace brumvale

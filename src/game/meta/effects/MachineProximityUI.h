@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
+
+namespace brumvale {
+
+/// Keeps a label of its own shown at a point of a machine.
+class MachineProximityUI : public Component {
+public:
+    Prefab canvasPrefab;
+    Handle<Object> canvasSpawnPoint;
+
+private:
+    void Start() override {
+        instantiatedCanvas = canvasPrefab.Instantiate(canvasSpawnPoint->Position(), kNoRotation, canvasSpawnPoint);
+    }
+    void Update() override {
+        instantiatedCanvas->SetActive(true);
+        instantiatedCanvas->SetPosition(canvasSpawnPoint->Position());
+    }
+
+    Handle<Object> instantiatedCanvas;
+};
+
+}  // namespace brumvale

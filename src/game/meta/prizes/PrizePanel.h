@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "game/meta/prizes/Prize.h"
+
+namespace brumvale {
+
+/// Pays a prize and celebrates it, for the reward track, the wheel and the shop.
+class PrizePanel : public Component {
+public:
+    static constexpr float kEffectSeconds = 4;
+
+    void Pay(const Prize& prize);
+    void PlayEffect(bool isCash);
+    void StopEffect();
+
+    Handle<Object> cashEffect;
+    Handle<Object> DiamondEffect;
+
+protected:
+    static void LogEvent(std::string_view name);
+};
+
+}  // namespace brumvale

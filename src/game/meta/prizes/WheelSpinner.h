@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace brumvale {
+
+/// Turns its object like a wheel of fortune. The segments lie clockwise from the pointer at the top.
+class WheelSpinner : public Component {
+public:
+    static constexpr int kSegments = 8;
+    static constexpr float kSegmentDegrees = 360.0f / kSegments;
+
+    /// The turn runs to its end even if the wheel is hidden meanwhile.
+    void Spin();
+    bool IsSpinning() const { return spinning; }
+
+    /// Tells the segment under the pointer, from 1.
+    Event<int> onStopped;
+
+private:
+    void SetAngle(float degrees);
+    void Stop();
+
+    float angle = 0;
+    bool spinning = false;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,192 @@
+#include <set>
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "game/expansion/CurrentTask.h"
+#include "game/meta/AdBreakManager.h"
+#include "game/meta/ShopManager.h"
+#include "game/meta/UIManager.h"
+#include "game/meta/prizes/DeliveryRewards.h"
+#include "game/meta/prizes/WheelManager.h"
+#include "game/meta/prizes/WheelSpinner.h"
+#include "game/services/house/HousePlacard.h"
+#include "support/MetaFixture.h"
+
+namespace brumvale {
+namespace {
+
+using namespace std::chrono_literals;
+
+using PrizeScreens = MetaFixture;
+
+TEST_F(PrizeScreens, TheShopPaysTheOfferThatWasWatchedToItsEnd) {
+    Open();
+    Tap("Shop");
+    EXPECT_FALSE(FindButton("Gems offer 1"));
+    Tap("Cash offer 2");
+    Tap(*HousePlacard::instance->closeButton);
+    Advance(1);
+    EXPECT_EQ(Save::Money(), 0);
+
+    Watch("Cash offer 2");
+    EXPECT_EQ(Save::Money(), 800);
+    EXPECT_FALSE(FindButton("Cash offer 3")) << "it comes with the pizza shop";
+    Tap("Gems");
+    Watch("Gems offer 1");
+    EXPECT_EQ(Save::Diamond(), 10);
+    Watch("Gift");
+    EXPECT_EQ(Save::Money(), 950);
+    EXPECT_EQ(Save::Diamond(), 15);
+    Tap("Close");
+    EXPECT_TRUE(BackInTheShop());
+
+    Tap("Wheel");
+    UIManager::instance->shopManager->OpenGemsPanel();
+    Advance(1);
+    EXPECT_TRUE(FindButton("Gems offer 1")) << "it opens in front of other panels";
+}
+
+TEST_F(PrizeScreens, TheWheelPaysWhatIsDrawnUnderItsPointer) {
+    Open();
+    Tap("Wheel");
+    const WheelManager& manager = First<WheelManager>();
+    for (int spin = 0; spin < 4; ++spin) {
+        const int money = Save::Money();
+        const int diamonds = Save::Diamond();
+        Watch("Spin");
+        EXPECT_FALSE(manager.spinButton->interactable);
+        ASSERT_TRUE(AdvanceUntil([&] { return manager.rewardPnl->IsActive(); }, 4.1f));
+
+        const auto labels = manager.wheel->Owner().GetAll<Text>();
+        const Text* top =
+            std::ranges::max(labels, {}, [](Text* text) { return text->Owner().Get<Rect>()->ScreenPoint().y; });
+        const Prize& prize = manager.prizes.at(IndexOf(labels, top));
+        EXPECT_EQ(manager.rewardTxt->GetText(), top->GetText());
+        EXPECT_EQ(Save::Money() - money, prize.money);
+        EXPECT_EQ(Save::Diamond() - diamonds, prize.diamonds);
+        Tap("Collect");
+    }
+
+    const int before = Save::Money() + Save::Diamond();
+    Watch("Spin");
+    Tap("Close");
+    Advance(4);
+    EXPECT_TRUE(BackInTheShop());
+    EXPECT_GT(Save::Money() + Save::Diamond(), before) << "a spin is paid even if the player leaves";
+    Tap("Wheel");
+    Advance(1);
+    EXPECT_TRUE(FindButton("Spin") && manager.spinButton->interactable);
+}
+
+using WheelSpinnerTest = EngineFixture;
+
+TEST_F(WheelSpinnerTest, StopsOnEverySegmentAndNoOther) {
+    auto& wheel = Spawn().Add<WheelSpinner>();
+    std::set<int> seen;
+    wheel.onStopped.Subscribe([&](int segment) { seen.insert(segment); });
+    for (int spin = 0; spin < 80; ++spin) {
+        wheel.Spin();
+        Advance(1.9f);
+        ASSERT_TRUE(wheel.IsSpinning());
+        ASSERT_TRUE(AdvanceUntil([&] { return !wheel.IsSpinning(); }, 2.2f));
+    }
+    EXPECT_EQ(seen, (std::set{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(PrizeScreens, TheTrackPaysTenStepsAcrossARestartAndThenStartsOver) {
+    Open();
+    Tap("Map");
+    Tap("Join");
+    for (int step = 1; step <= 9; ++step) {
+        Watch("Deliver");
+        if (step == 4) {
+            EXPECT_FALSE(DeliveryRewards::instance->cashEffect->IsActive());
+            EXPECT_TRUE(std::ranges::any_of(All<Animator>(), [](Animator* a) { return a->GetBool("Skateboard"); }));
+        }
+    }
+    Tap("Close");
+    EXPECT_TRUE(BackInTheShop());
+
+    Restart();
+    Tap("Delivery");
+    DeliveryRewards& track = *DeliveryRewards::instance;
+    EXPECT_EQ(track.motorcycle->GetInteger("StepNum"), 9);
+    EXPECT_TRUE(track.tick[8]->IsActive() && !track.tick[9]->IsActive());
+    EXPECT_NEAR(track.content->NormalizedPosition(), 0.9f, 1e-3f);
+    Watch("Deliver");
+    EXPECT_FALSE(track.freeRewardBtn->interactable);
+    track.GetReward();
+    EXPECT_EQ(Save::Money(), 2900);
+    EXPECT_EQ(Save::Diamond(), 550);
+
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("DeliveryIndex", -1), 0);
+    EXPECT_TRUE(DeliveryRewards::instance->freeRewardBtn->interactable);
+}
+
+TEST_F(PrizeScreens, TheEventRunsForFiveDaysFromTheBuildingOfTheDriveThru) {
+    Open(AreaId::SkinRoom);
+    EXPECT_FALSE(FindButton("Delivery"));
+    Save::AddMoney(5000);
+    StandAt(Game().currentTask->_PreviousUnlockedArea.at(0)->Position());
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("5 days"); }, 15));
+    EXPECT_EQ(Prefs().GetString("LaunchDeliveryTime"), "2025-06-02 09:00:00");
+
+    wallClock.now += 4 * 24h + 15h;
+    Restart();
+    Tap("Map");
+    Tap("Join");
+    EXPECT_TRUE(Shows("0 days")) << "joining does not prolong it";
+
+    wallClock.now += 9h + 1s;
+    Restart();
+    EXPECT_FALSE(FindButton("Delivery"));
+    EXPECT_FALSE(Prefs().HasKey("LaunchDeliveryTime"));
+}
+
+TEST_F(PrizeScreens, AnAdBreakCountsDownAndWaitsForItsAnswer) {
+    Open();
+    RemoteConfig::inGameAdTime = 20;
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("BREAK IN 04"); }, 22));
+    Advance(4.5f);
+    EXPECT_TRUE(Shows("BREAK IN 00"));
+    Tap("Get now");
+    Tap(*HousePlacard::instance->closeButton);
+    Advance(1);
+    EXPECT_FALSE(UIManager::instance->cf2Canvas->IsActive());
+    EXPECT_EQ(Save::Money(), 0);
+
+    Watch("Get now");
+    EXPECT_EQ(Save::Money(), 30);
+    EXPECT_TRUE(BackInTheShop() && UIManager::instance->cf2Canvas->IsActive());
+
+    const Object& notice = *Game().adBreakManager->adLoadingInObject;
+    Advance(19.5f);
+    EXPECT_FALSE(notice.IsActive());
+    Advance(1);
+    EXPECT_TRUE(notice.IsActive());
+}
+
+TEST_F(PrizeScreens, TheFirstBreakComesWithTheFirstLevelAndWaitsBehindItsPanel) {
+    Open(AreaId::DonutCounter);
+    RemoteConfig::inGameAdTime = 1;
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("Ad Loading In 4"); }, 42));
+    Advance(5.1f);
+    EXPECT_FALSE(Shows("Ad Loading In 0"));
+    EXPECT_TRUE(BackInTheShop());
+
+    RemoteConfig::inGameAdTime = 180;
+    Save::SetStars(Game().levelStars.front());
+    const int money = Save::Money();
+    Advance(1);
+    EXPECT_FALSE(FindButton("Get now"));
+    Tap("Claim");
+    EXPECT_TRUE(FindButton("Get now"));
+    Tap("Close");
+    EXPECT_TRUE(BackInTheShop() && UIManager::instance->cf2Canvas->IsActive());
+    EXPECT_EQ(Save::Money(), money);
+}
+
+}  // namespace
+}  // namespace brumvale
