@@ -64,7 +64,7 @@ Object& TableManager::Exit() const {
     return isPizzaTable ? *game.pizzaCafeCounter->pizzaQueueCounter->InstantiatePos : *game.InstantiatePos;
 }
 
-void TableManager::OnDisable() {
+void TableManager::DeleteTableFromAvailableQueue() {
     Registry().DeleteTableFromAvailableTableList(*this);
 }
 
@@ -84,11 +84,12 @@ void TableManager::MarkTableClean() {
 
 void TableManager::ReserveSeats(int seats) {
     _currentSeatNoTemp += seats;
-    if (_currentSeatNoTemp >= _totalSeats) Registry().DeleteTableFromAvailableTableList(*this);
+    if (_currentSeatNoTemp >= _totalSeats) DeleteTableFromAvailableQueue();
 }
 
 void TableManager::SendToChair(NpcController& customer) {
-    customer.chairIndex = _currentSeatNo++;
+    customer.chairIndex = _currentSeatNo;
+    IncreaseChairsNo();
     NpcUsingTable.emplace_back(customer);
     customer.WalkTo(*_availableChairs.at(customer.chairIndex));
 }
@@ -133,7 +134,8 @@ Routine TableManager::DismissDiners() {
     bool goneToToilet = false;
     for (NpcController* diner : NpcUsingTable) {
         co_await kBetweenDiners;
-        if (diner->npcType != NpcType::SimpleNpc) hasSpecialGuest = true;
+        hasVIP |= diner->npcType == NpcType::VIP;
+        hasVelogger |= diner->IsVlogger();
         if (diner == sleepingNPC) continue;
         diner->HeadForExit(Exit());
         if (!goneToToilet && diner->npcType == NpcType::SimpleNpc && ToiletsHaveRoom()) {
@@ -167,7 +169,8 @@ void TableManager::MarkTableDirty() {
 }
 
 void TableManager::GenerateMoney() {
-    const int extraTip = std::exchange(hasSpecialGuest, false) ? kSpecialGuestTip : 0;
+    const int extraTip = hasVIP || hasVelogger ? kSpecialGuestTip : 0;
+    hasVIP = hasVelogger = false;
     const Tip& tip = Random::Pick(kTips);
     moneyStockPile->Credit(extraTip + tip.units, (extraTip + tip.units) / tip.unitsPerBill);
 }

@@ -53,12 +53,14 @@ public:
 
 private:
     void OnEnable() override { MarkTableClean(); }
-    void OnDisable() override;
+    void OnDisable() override { DeleteTableFromAvailableQueue(); }
 
     CafeCounter& Registry() const;
     DineInCounter& Counter() const;
     Object& Exit() const;
 
+    void IncreaseChairsNo() { ++_currentSeatNo; }
+    void DeleteTableFromAvailableQueue();
     Routine EatForDuration();
     float SecondsPerItem() const;
     Routine DismissDiners();
@@ -83,7 +85,8 @@ private:
     float Yaxis = 0;
     Handles<NpcController> NpcUsingTable;
     Handles<Object> itemsOnTable;
-    bool hasSpecialGuest = false;
+    bool hasVIP = false;
+    bool hasVelogger = false;
     bool _isDirty = false;
 
     Handle<NpcController> sleepingNPC;

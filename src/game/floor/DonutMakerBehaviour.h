@@ -15,6 +15,8 @@ public:
 
     Handles<Object>& donutList = products;
     int& donutMax = limit;
+    const int& donutMade = made;
+    const bool& canCreateDonut = canCreate;
     std::vector<Prefab>& donutPrefeb = prefabs;
 };
 

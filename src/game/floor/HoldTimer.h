@@ -9,14 +9,14 @@ namespace brumvale {
 /// Counts how long the player has stood by someone, and shows it on a ring.
 class HoldTimer {
 public:
-    static constexpr float kSeconds = 3;
+    static constexpr float maxTimeToCancelCall = 3;
 
     /// Adds a physics step, and tells whether the player has stood by for long enough.
     bool Advance(Image& ring) {
         elapsed += Time::Delta();
         ring.Owner().SetActive(true);
-        ring.fillAmount = elapsed / kSeconds;
-        return Time::Reached(elapsed, kSeconds);
+        ring.fillAmount = elapsed / maxTimeToCancelCall;
+        return Time::Reached(elapsed, maxTimeToCancelCall);
     }
 
     /// Starts over, with the ring empty.

@@ -14,6 +14,8 @@ public:
 
     Handles<Object>& pizzaList = products;
     int& pizzaMax = limit;
+    const int& pizzaMade = made;
+    const bool& canCreatePizza = canCreate;
     std::vector<Prefab>& pizzaPrefeb = prefabs;
     Handle<Object> instantiatePoint;
     Handle<Object> pizzaPlace;

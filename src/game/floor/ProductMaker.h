@@ -38,6 +38,10 @@ protected:
 
     void OnPicked();
 
+    /// On the stack or on the way there.
+    int made = 0;
+    bool canCreate = true;
+
 private:
     void Update() override;
 
@@ -45,9 +49,6 @@ private:
 
     float offsetValue;
     int currentIndex = 0;
-    /// On the stack or on the way there.
-    int made = 0;
-    bool canCreate = true;
 };
 
 }  // namespace brumvale
