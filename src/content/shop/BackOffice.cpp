@@ -103,7 +103,7 @@ void AddDeskForSale(Object& room, const Vec3& at, int price, Text& counter) {
 
     Object& pad = AddVolume(room, "Desk for sale", at + kBeforeDesk / 2.0f, {2, 2});
     auto& unlock = pad.Add<UnlockDesk>();
-    const PadMark mark = AddPadMark(pad, "🖥", "💲");
+    const PadMark mark = AddPadMark(pad, "🖥", "🪙");
     unlock.unlockProgressObj = pad;
     unlock.progressBar = mark.filler;
     unlock.dollarAmount = mark.price;

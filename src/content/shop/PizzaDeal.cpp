@@ -27,8 +27,8 @@ using animations::Gesture;
 // The stage is the aisle, with the player on its origin.
 constexpr float kFacingWest = 270;
 const Vec3 kBusinessmanWaits{-4.2f, 0, 0};
-const Vec3 kBusinessmanWalks{2.7f, 0, 0};
-const Vec3 kSign{0.5f, 0, 2.5f};
+const Vec3 kBusinessmanWalks{2.55f, 0, 0};
+const Vec3 kSign{0, 0, 4.4f};
 /// The scale of the sticker until the deal is struck.
 constexpr float kUnseen = 0.001f;
 
@@ -107,7 +107,7 @@ void BuildPizzaDeal(const Shop& shop, const Player& player) {
     deal.signBoard = sign;
     deal.objectsToOff = {area.pad};
     deal.Camera =
-        AddCamera(stage, "Camera", {-0.8f, 0.4f, 0}, {.yaw = 12, .pitch = 30, .distance = 19, .priority = 30}).Owner();
+        AddCamera(stage, "Camera", {-0.7f, 0.9f, 0}, {.yaw = 12, .pitch = 30, .distance = 19, .priority = 30}).Owner();
     deal.Camera->SetActive(false);
     area.behaviour.unlockPizzaSectionDeal = deal;
 }

@@ -62,6 +62,7 @@ void DecorateBackWall(const Zone& wing) {
     const MeshPtr window = Bake(models::WallWindow(kTeal));
     for (const float x : {5.4f, 15.0f, 24.0f, 30.0f}) wing.Put(window, {x, 2.7f, kNorth});
     wing.Put(Bake(models::NamePlate(kBerry, kWhite, "BRUMVALE", 1)), {10.2f, 3.25f, kNorth - 0.05f});
+    AddRoofSign(wing, Shared(models::DonutSign), 2.5f);
     wing.Put(Shared(models::WallClock), {17.6f, 3.1f, kNorth});
     wing.Put(Shared(models::Poster, 0), {2.9f, 2.7f, kNorth});
     wing.Put(Shared(models::Poster, 2), {26.4f, 2.7f, kNorth});
@@ -80,8 +81,7 @@ void Furnish(const Zone& wing) {
     wing.PutSolid(Shared(models::GumballMachine), {7.3f, 0, 0.8f}, Vec2(0.8f), 30);
     wing.Put(Shared(models::Balloons), {31.4f, 0, 2.6f});
     int kind = 0;
-    for (const Vec2& at :
-         {Vec2(0.8f, 9.4f), Vec2(31.2f, 0.9f), Vec2(13.9f, 0.8f), Vec2(31.2f, 15.4f), Vec2(20, 0.8f), Vec2(26, 0.8f)}) {
+    for (const Vec2& at : {Vec2(0.8f, 9.4f), Vec2(31.2f, 0.9f), Vec2(13.9f, 0.8f), Vec2(31.2f, 15.4f)}) {
         wing.PutSolid(Shared(models::PottedPlant, kind++ % 2), {at.x, 0, at.y}, Vec2(0.8f));
     }
 }

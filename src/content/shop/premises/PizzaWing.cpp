@@ -52,7 +52,7 @@ void Decorate(const Zone& wing) {
     wing.Put(Bake(models::NamePlate(kForest, kWhite, "PIZZERIA", 0.9f)), {-7.9f, 3.35f, kNorth - 0.05f});
     wing.Put(Shared(models::Poster, 1), {-12.2f, 3, kNorth});
     wing.Put(Shared(models::Bunting), {-17.8f, 3.9f, kNorth});
-    wing.Put(Shared(models::PizzaSign), {-15, 1.2f, 26.1f});
+    AddRoofSign(wing, Shared(models::PizzaSign), -14.4f);
 
     wing.PutSolid(Shared(models::Fridge), {-18.9f, 0, 24.3f}, {1.4f, 1.2f});
     wing.PutSolid(Shared(models::Shelves), {-16.9f, 0, 24.6f}, {2.2f, 0.8f});

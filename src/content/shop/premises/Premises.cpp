@@ -10,7 +10,7 @@ namespace brumvale {
 void BuildPremises(const Shop& shop) {
     Object& premises = shop.world.AddChild("Premises");
     premises.Add<NavMesh>(floorplan::kWalkable.min, floorplan::kWalkable.max);
-    BuildNeighbourhood(premises);
+    BuildNeighbourhood(shop, premises);
     BuildStreetFront(premises);
     BuildDonutWing(shop, premises);
     BuildMainGate(shop, premises);

@@ -24,11 +24,11 @@ void Block(const Zone& zone, Vec2 from, Vec2 to) {
 }
 
 /// Repeats a piece that is 2 long, stretched a little to fit.
-void AddRun(const Zone& zone, const MeshPtr& piece, Vec2 from, Vec2 to) {
+void AddRun(const Zone& zone, const MeshPtr& piece, float heightScale, Vec2 from, Vec2 to) {
     const float length = glm::distance(from, to), count = std::round(length / 2);
     for (float i = 0.5f; i < count; ++i) {
         zone.Put(piece, OnFloor(Lerp(from, to, i / count)), Heading(from, to))
-            .SetLocalScale({length / count / 2, 1, 1});
+            .SetLocalScale({length / count / 2, heightScale, 1});
     }
     Block(zone, from, to);
 }
@@ -68,6 +68,13 @@ void AddBackWall(const Zone& zone, const floorplan::Plot& plot, const Paint& pai
     Block(zone, {plot.min.x, z}, {plot.max.x, z});
 }
 
+void AddRoofSign(const Zone& zone, const MeshPtr& sign, float x) {
+    constexpr float kLift = 2.5f;
+    const Vec3 foot{x, 0, floorplan::kDonutWing.max.y + 1};
+    zone.Put(Bake(Model().Cylinder(kWhite, 0.25f, kLift)), foot);
+    zone.Put(sign, foot + kUp * kLift);
+}
+
 void AddPost(const Zone& zone, Vec2 at, const Paint& paint) {
     Model m;
     m.Box(kWhite, {0.6f, kLowWall + 0.15f, 0.6f}).Box(paint.skirting, {0.68f, 0.24f, 0.68f});
@@ -77,11 +84,12 @@ void AddPost(const Zone& zone, Vec2 at, const Paint& paint) {
 }
 
 void AddFence(const Zone& zone, Vec2 from, Vec2 to) {
-    AddRun(zone, Shared(models::Fence), from, to);
+    // Lowered, so that it hides no price on the floor behind it.
+    AddRun(zone, Shared(models::Fence), 0.72f, from, to);
 }
 
 void AddRoadblock(const Zone& zone, Vec2 from, Vec2 to) {
-    AddRun(zone, Shared(models::Barrier), from, to);
+    AddRun(zone, Shared(models::Barrier), 1, from, to);
 }
 
 }  // namespace brumvale

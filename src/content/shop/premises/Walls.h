@@ -26,6 +26,8 @@ void AddLowWall(const Zone& zone, Vec2 from, Vec2 to, const Paint& paint);
 void AddLowWall(const Zone& zone, Vec2 from, Vec2 to, const Paint& paint, const Vec3& middle, float width);
 /// The tall, half-tiled wall whose face is the north edge of `plot`.
 void AddBackWall(const Zone& zone, const floorplan::Plot& plot, const Paint& paint);
+/// Stands `sign` on a pole behind the back wall, so that it looks over it.
+void AddRoofSign(const Zone& zone, const MeshPtr& sign, float x);
 /// A post with a ball on top, for corners and openings.
 void AddPost(const Zone& zone, Vec2 at, const Paint& paint);
 

@@ -9,7 +9,7 @@ struct Shop;
 // The parts of `BuildPremises`.
 
 /// The gardens and houses all around, which nobody walks in.
-void BuildNeighbourhood(Object& premises);
+void BuildNeighbourhood(const Shop& shop, Object& premises);
 /// The road, the pavement and the forecourt.
 void BuildStreetFront(Object& premises);
 void BuildDonutWing(const Shop& shop, Object& premises);
