@@ -24,6 +24,17 @@ Object& AddInUseMark(Object& slot) {
     return mark;
 }
 
+/// The kit's ad button, with its margins drawn in.
+StyledButton& AddNarrowAdButton(Object& parent, const Box& box) {
+    StyledButton& button = AddAdButton(parent, box, "Ad");
+    button.icon->Owner().SetLocalScale(0.8f);
+    button.icon->Owner().Get<Rect>()->SetAnchoredPosition({38, 0});
+    Rect& caption = *button.caption->Owner().Get<Rect>();
+    caption.size.x = -80;
+    caption.SetAnchoredPosition({28, 0});
+    return button;
+}
+
 void AddSlot(UpgradeCard& card, Object& face, int model, const ModelImage& image, const UpgradeActions& actions) {
     const bool special = model == UpgradeStation::kSpecialModel;
     const Box box = Bottom(kSlotStep * static_cast<float>(model - 1), 310, kSlotWidth, 570);
@@ -57,10 +68,10 @@ UpgradeCard AddUpgradeCard(Object& canvas, std::string_view title, const ModelIm
 
     Object& special = *card.icons.back()->Owner().Parent();
     card.buttons.upgradeCounterUsingDiamondObject =
-        Bind(AddButton(special, Bottom(-72, 78, 136, 112), "💎" + std::to_string(specialPrice), palette::kGold),
+        Bind(AddButton(special, Bottom(-78, 78, 124, 112), "💎" + std::to_string(specialPrice), palette::kGold),
              "Special for diamonds", actions.specialForDiamonds);
     card.buttons.upgradeCounterBywatchingAddObject =
-        Bind(AddAdButton(special, Bottom(72, 78, 136, 112), "Ad"), "Special for ad", actions.specialForAd);
+        Bind(AddNarrowAdButton(special, Bottom(66, 78, 148, 112)), "Special for ad", actions.specialForAd);
     return card;
 }
 

@@ -88,9 +88,9 @@ Model Roadway() {
 Model Island() {
     const auto at = [](float x, float z) { return Vec3{kMiddle + x, 0.09f, z}; };
     Model m, sign;
-    sign.Box(kSteel, {0.16, 1.7, 0.16}, {2.1, 0, 0}).Mirror().Rounded(kPink, {5.2, 1.1, 0.26}, 0.12, {0, 1.5, 0});
+    sign.Box(kSteel, {0.16, 1.7, 0.16}, {2.1, 0, 0}).Mirror().Rounded(kBerry, {5.2, 1.1, 0.26}, 0.12, {0, 1.5, 0});
     sign.Add(Lettering(kWhite, "DRIVE-THRU", 0.52), {0, 2.05, -0.14});
-    m.Add(sign, at(-0.6f, 20.5f), 65).Add(models::DonutSign(), at(0, 26.5f), 35);
+    m.Add(sign, at(-0.2f, 20.5f), 35).Add(models::DonutSign(), at(0, 26.5f), 35);
     m.Add(models::Tree(2), at(0.8f, 13.5f)).Add(models::Tree(0), at(0.9f, 6.5f)).Add(models::Tree(3), at(0, -1));
     m.Add(models::StreetLamp(), at(-2.5f, 2.5f), 90).Repeat(2, {0, 0, 13.5f});
     m.Add(models::Bush(1), at(-1.6f, 9.8f)).Add(models::Bush(0), at(2, 17.5f)).Add(models::Bush(1), at(1.8f, 2.8f));

@@ -18,12 +18,12 @@ constexpr int kFirstIndex = 100;
 
 void BuildFloatingButton(Object& holder) {
     using namespace ui;
-    holder.Add<Rect>(Vec2(124));
+    holder.Add<Rect>(Vec2(108));
     holder.Add<PopIn>(0.3f);
-    Object& button = AddBlankButton(holder, Sized(124, 124), palette::kGreen, 62).Owner();
+    Object& button = AddBlankButton(holder, Sized(108, 108), palette::kGreen, 54).Owner();
     button.SetName("Upgrade");
-    AddImage(button, At(0, 22, 76, 46), Sprite::Triangle());
-    AddPlate(button, At(0, -14, 32, 40), palette::kWhite, 7);
+    AddImage(button, At(0, 18, 66, 40), Sprite::Triangle());
+    AddPlate(button, At(0, -13, 28, 34), palette::kWhite, 7);
     Tween::Scale(button, 1.08f, 0.6f).Eased(Ease::InOutQuad).Loops(Tween::kEndless, Loop::Yoyo);
 }
 
@@ -35,12 +35,12 @@ CurrentTask& AddTask(Object& object, const TuningFile& rewards, const TuningFile
     return task;
 }
 
-WorldToScreenCanvas& AddFloatingButton(Object& object, float height) {
+WorldToScreenCanvas& AddFloatingButton(Object& object, const Vec3& point) {
     auto& floating = object.Add<WorldToScreenCanvas>();
     floating.buttonPrefab = {"Station button", BuildFloatingButton};
-    floating.worldPointReference = object.AddChild("Button's point", kUp * height);
-    // Smaller than the arrow over the next area, which leads the way.
-    floating.arrow = AddGuideArrow(object, kUp * (height + 1.5f)).Owner();
+    floating.worldPointReference = object.AddChild("Button's point", point);
+    // Smaller than the arrow over the next area, which leads the way. The button comes to cover it.
+    floating.arrow = AddGuideArrow(object, point - kUp * 0.9f).Owner();
     floating.arrow->SetLocalScale(0.7f);
     return floating;
 }
@@ -68,7 +68,7 @@ void EquipStation(UpgradeStation& station, Object& object, const StationSite& si
     station._upgradeTask = AddTask(station.Owner(), tuning.file, entry);
     station._upgradeTask->SurfaceToUnlock.emplace_back(holder);
 
-    station.worldToScreenCanvas = AddFloatingButton(object, site.height);
+    station.worldToScreenCanvas = AddFloatingButton(object, site.buttonPoint);
     station.worldToScreenCanvas->station = station;
     station.worldToScreenCanvas->eventName = entry.String("event");
 }

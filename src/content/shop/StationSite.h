@@ -21,9 +21,9 @@ struct StationSite {
     /// The equipment's own model. The three others take its pose.
     Object& model;
     std::function<MeshPtr(int model)> mesh;
-    /// The floor from which its button is called up, and the height of that button.
+    /// The floor from which its button is called up, and the point that the button floats at.
     Vec2 reach;
-    float height;
+    Vec3 buttonPoint;
 };
 
 /// An object for a station on `site`, which appears with the area that reveals it.

@@ -102,7 +102,8 @@ struct StationBuilder {
     void AddTable(const DiningTable& table) const {
         const auto [name, revealedBy] = kTables.at(table.area);
         const auto mesh = [set = table.set](int model) { return Shared(models::Table, set, model); };
-        TableStation& station = AddTableOfKind({name, revealedBy, table.model, mesh, {5, 4.4f}, 2}, table.set);
+        TableStation& station =
+            AddTableOfKind({name, revealedBy, table.model, mesh, {5, 4.4f}, {0, 3.2f, 0}}, table.set);
         station.TableManager = table.manager.Owner();
         station.modelShown.Subscribe([chairs = table.chairs, set = table.set](int model) {
             for (const auto& chair : chairs) chair->Get<MeshRenderer>()->SetMesh(Shared(models::Chair, set, model));
@@ -112,8 +113,8 @@ struct StationBuilder {
     template <class Station, class Maker>
     Station& AddMachine(const Machine<Maker>& machine, const Entry& entry, Model (*shape)(int), std::string_view kind,
                         UpgradeButtons& buttons) const {
-        auto& station =
-            Add<Station>({entry.name, entry.revealedBy, machine.model, MeshesOf(shape), {4.6f, 6}, 2.6f}, buttons);
+        auto& station = Add<Station>(
+            {entry.name, entry.revealedBy, machine.model, MeshesOf(shape), {4.6f, 6}, {-0.8f, 4.6f, 0}}, buttons);
         const MachineModels values = tuning.Machine(kind);
         station.maker = machine.maker;
         station.makingValue = values.limits;
@@ -139,7 +140,8 @@ struct StationBuilder {
 
     void AddCounter(const DonutCounter& counter) const {
         auto& station = Add<CounterManager>(
-            {"counter", AreaId::TableD, counter.model, MeshesOf(models::DonutCounter), {6, 5}, 1.4f}, panels.counter);
+            {"counter", AreaId::TableD, counter.model, MeshesOf(models::DonutCounter), {6, 5}, {-1.8f, 3.2f, 0}},
+            panels.counter);
         station.cafeQueueCounter = shop.game.queueCounter;
         station.manager = AddCashier(*shop.game.queueCounter);
         shop.hud.counterManager = station;
@@ -151,16 +153,20 @@ struct StationBuilder {
                                                   driveThru.packingModel,
                                                   MeshesOf(models::PackingTable),
                                                   {5.6f, 5.4f},
-                                                  2.8f},
+                                                  {0, 3.8f, 0}},
                                                  panels.packingTable, &manager.Owner());
         packing.panel = shop.hud.DrivThruPacking;
         packing.drivThruBoxOperation = driveThru.packing;
         driveThru.packing.maxCapacityList = tuning.PackingLimits();
         manager.packingTable = packing;
 
-        auto& window = Add<WindowStation>(
-            {"window", AreaId::DriveThru, driveThru.windowModel, MeshesOf(models::WindowCounter), {5.4f, 5}, 2.2f},
-            panels.window, &manager.Owner());
+        auto& window = Add<WindowStation>({"window",
+                                           AreaId::DriveThru,
+                                           driveThru.windowModel,
+                                           MeshesOf(models::WindowCounter),
+                                           {5.4f, 5},
+                                           {0, 4.4f, 1}},
+                                          panels.window, &manager.Owner());
         window.panel = shop.hud.DrivThruDelivery;
         window.driveThruManager = driveThru.window;
         window.driveThruEmploy = AddCashier(driveThru.window);
