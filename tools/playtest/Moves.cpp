@@ -1,0 +1,120 @@
+#include "playtest/Moves.h"
+
+#include "engine/core/Lists.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/timing/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
+#include "game/core/GameManager.h"
+#include "game/floor/PlayerController.h"
+#include "game/meta/UIManager.h"
+#include "game/services/house/HousePlacard.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kNearEnough = 0.3f;
+/// Nearer than this to the end, the stick is eased off.
+constexpr float kBrakingDistance = 0.6f;
+constexpr float kLongestWalk = 25;
+constexpr float kReplanSeconds = 0.5f;
+constexpr float kLeastProgress = 0.3f;
+constexpr float kButtonPatience = 1.5f;
+constexpr Seconds kGlance{0.3f};
+
+}  // namespace
+
+Vec3 PlayerPosition() {
+    return GameManager::instance->playerController->Owner().Position();
+}
+
+Routine Moves::WalkTo(Vec3 place, Test done) {
+    for (float walked = 0; walked < kLongestWalk; walked += kReplanSeconds) {
+        co_await Settle();
+        const Vec3 from = PlayerPosition();
+        std::vector<Vec3> corners = NavMesh::instance->FindPath(from, Flat(place));
+        if (corners.empty()) corners = {Flat(place)};
+
+        for (const double replan = Time::Now() + kReplanSeconds; Time::Now() < replan;) {
+            const auto toCorner = [&] { return Flat(corners.front() - PlayerPosition()); };
+            while (!corners.empty() && glm::length(toCorner()) < kNearEnough) TakeFirst(corners);
+            if (corners.empty() || done()) {
+                thumb_.LetGo();
+                co_return;
+            }
+            const float pace = corners.size() > 1 ? 1 : Clamp01(glm::length(toCorner()) / kBrakingDistance);
+            thumb_.Steer(glm::normalize(toCorner()) * pace);
+            co_await NextFrame{};
+        }
+
+        // Something the paths do not know of is in the way.
+        if (HasControls() && glm::distance(from, PlayerPosition()) < kLeastProgress) {
+            thumb_.Steer(Yaw(sidesteps_.Range(0.0f, 360.0f)) * kForward);
+            co_await kGlance;
+        }
+    }
+    thumb_.LetGo();
+}
+
+Routine Moves::Wait(float seconds, Test done) {
+    constexpr Seconds kBlink{0.1f};
+    thumb_.LetGo();
+    for (float waited = 0; waited < seconds && !done(); waited += kBlink.seconds) {
+        co_await kBlink;
+        co_await Settle();
+    }
+}
+
+Routine Moves::StandAt(Vec3 place, float seconds, Test done) {
+    co_await WalkTo(place, done);
+    co_await Wait(seconds, done);
+}
+
+Routine Moves::Press(std::string name) {
+    return PressWhenThere([this, name = std::move(name)] { return shop_.ReachableButton(name); });
+}
+
+Routine Moves::Press(Handle<Button> button) {
+    return PressWhenThere([button] { return button && button->IsReachable() ? button.Get() : nullptr; });
+}
+
+Routine Moves::PressWhenThere(std::function<Button*()> find) {
+    thumb_.LetGo();
+    for (float waited = 0; waited < kButtonPatience; waited += kGlance.seconds) {
+        co_await kGlance;
+        if (const Button* button = find()) {
+            thumb_.Tap(*button);
+            co_await kGlance;
+            co_return;
+        }
+    }
+}
+
+bool Moves::HasControls() {
+    return UIManager::instance->cf2Canvas->IsActive() && !Ui::Current().TargetAt(Vec2(1));
+}
+
+Routine Moves::Settle() {
+    constexpr std::string_view kOffers[] = {"Double by ad", "Get now"};
+    constexpr std::string_view kWaysOut[] = {"Claim", "Close", "Leave back office"};
+    constexpr RealSeconds kReading{0.6f};
+    bool askedForAd = !watchAds_;
+    while (!HasControls()) {
+        thumb_.LetGo();
+        co_await kReading;
+        const auto tapAny = [this](const auto& names) {
+            return std::ranges::any_of(names, [this](std::string_view name) {
+                const Button* button = shop_.ReachableButton(name);
+                if (button) thumb_.Tap(*button);
+                return button != nullptr;
+            });
+        };
+        if (!askedForAd && tapAny(kOffers)) {
+            askedForAd = true;
+        } else if (!HousePlacard::instance->IsUp()) {
+            tapAny(kWaysOut);
+        }
+    }
+}
+
+}  // namespace brumvale

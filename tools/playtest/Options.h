@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace brumvale {
+
+/// What a play-through is asked to do.
+struct PlaytestOptions {
+    enum class Goal { None, Tutorial, Level, Complete };
+
+    std::filesystem::path data;
+    std::uint64_t seed = 1;
+    int fps = 60;
+    Goal goal = Goal::None;
+    /// The level to reach, as the HUD shows it.
+    int level = 0;
+    /// Of game time. Without it, a goal is given up after three hours.
+    std::optional<double> minutes;
+    bool ads = false;
+    bool render = false;
+    std::filesystem::path shots;
+
+    /// Throws `std::invalid_argument`.
+    static PlaytestOptions Parse(std::span<const std::string_view> arguments);
+};
+
+}  // namespace brumvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "host/app/Application.h"
+#include "playtest/Bot.h"
+#include "playtest/Milestones.h"
+#include "playtest/Options.h"
+#include "playtest/StallWatch.h"
+#include "playtest/Summary.h"
+
+namespace brumvale {
+
+class Offscreen;
+
+/// The real game without a window, played by the bot as fast as it will go.
+class Playtest {
+public:
+    /// Milestones and stalls are written to `report` as they happen.
+    Playtest(PlaytestOptions options, std::ostream& report);
+    ~Playtest();
+
+    /// Plays until the goal is reached or the time is up, or until `stop` holds.
+    Summary Run(const std::function<bool()>& stop = {});
+
+private:
+    bool IsGoalReached() const;
+    void PlayFrame();
+    void Observe();
+    void Report(std::string_view line);
+    void SaveShot(std::string_view name);
+
+    PlaytestOptions options_;
+    std::ostream& report_;
+    Application application_;
+    std::unique_ptr<Offscreen> view_;
+    ShopView shop_;
+    Bot bot_;
+    StallWatch stallWatch_;
+    Milestones milestones_;
+
+    Summary summary_;
+    double lastPurchase_ = 0;
+    std::vector<float> updateMs_;
+    std::vector<float> frameMs_;
+    /// Milestones wait a moment for their picture, until what was built has sprung up.
+    std::vector<std::pair<double, std::string>> shotsDue_;
+    int shotsSaved_ = 0;
+};
+
+}  // namespace brumvale

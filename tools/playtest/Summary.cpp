@@ -1,0 +1,30 @@
+#include "playtest/Summary.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace brumvale {
+
+std::string Summary::ToJson() const {
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    nlohmann::ordered_json json{{"reached", reached},
+                                {"game_seconds", rounded(gameSeconds)},
+                                {"level", level},
+                                {"money", money},
+                                {"built", built},
+                                {"buildable", buildable},
+                                {"stalls", stalls},
+                                {"exceptions", exceptions},
+                                {"longest_gap_seconds", rounded(longestGapSeconds)},
+                                {"update_ms_median", rounded(updateMsMedian)},
+                                {"update_ms_p99", rounded(updateMsP99)},
+                                {"update_ms_max", rounded(updateMsMax)}};
+    if (drawing) {
+        json["frame_ms_median"] = rounded(drawing->frameMsMedian);
+        json["triangles_max"] = drawing->trianglesMax;
+        json["draw_calls_max"] = drawing->drawCallsMax;
+    }
+    return json.dump();
+}
+
+}  // namespace brumvale

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brumvale {
+
+/// How a play-through went.
+struct Summary {
+    struct Drawing {
+        double frameMsMedian = 0;
+        int trianglesMax = 0;
+        int drawCallsMax = 0;
+    };
+
+    bool reached = false;
+    double gameSeconds = 0;
+    /// As the HUD shows it.
+    int level = 0;
+    int money = 0;
+    int built = 0;
+    int buildable = 0;
+    int stalls = 0;
+    int exceptions = 0;
+    /// The longest wait for the next area or station.
+    double longestGapSeconds = 0;
+    std::vector<std::string> milestones;
+    double updateMsMedian = 0;
+    double updateMsP99 = 0;
+    double updateMsMax = 0;
+    std::optional<Drawing> drawing;
+
+    bool Passed() const { return reached && stalls == 0 && exceptions == 0; }
+    std::string ToJson() const;
+};
+
+}  // namespace brumvale
