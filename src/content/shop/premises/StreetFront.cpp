@@ -27,11 +27,9 @@ void AddRoad(const Zone& zone) {
     paint.Disc(kSlate, 0.6f, {-12, 0, -14.5f}).Repeat(3, {16, 0, 0});
     zone.Lay(paint);
 
-    // The near kerb ends where the drive-thru meets the road.
-    const float end = kDriveThruRoad.min.x;
-    zone.Lay(Model().Box(kWhite, {end - kRoad.min.x, 0.1f, 0.5f}, {(end + kRoad.min.x) / 2, 0, -11.75f}));
+    zone.Lay(Model().Box(kWhite, {kRoad.Size().x, 0.1f, 0.5f}, {0, 0, kRoad.max.y + 0.25f}));
     zone.Lay(Model().Box(kWhite, {kRoad.Size().x, 0.1f, 0.4f}, {0, 0, kRoad.min.y - 0.2f}));
-    zone.Lay(Pavement({{-70, kPavement.min.y}, {end, kPavement.max.y}}));
+    zone.Lay(Pavement({{-70, kPavement.min.y}, {kDonutWing.max.x, kPavement.max.y}}));
     zone.Lay(Pavement({{-70, -22.5f}, {70, kRoad.min.y}}));
 
     int kind = 0;
@@ -76,7 +74,7 @@ void AddForecourt(const Zone& zone) {
         zone.PutSolid(Shared(models::Planter, x < 0 ? 1 : 0), {x, 0, -0.7f}, {2.4f, 0.8f});
     }
     for (const float x : {-16.85f, -2.2f}) zone.PutSolid(Shared(models::Bench), {x, 0, -0.8f}, {2.2f, 0.9f});
-    zone.PutSolid(Shared(models::MenuBoard), {13, 0, -5.6f}, {1, 0.9f}, 30);
+    zone.PutSolid(Shared(models::MenuBoard), {13.15f, 0, -1.5f}, {1, 0.9f}, 30);
 }
 
 void AddGarden(const Zone& zone) {
