@@ -12,6 +12,7 @@
 #include "game/meta/prizes/WheelSpinner.h"
 #include "game/services/house/HousePlacard.h"
 #include "support/MetaFixture.h"
+#include "support/ScriptedServices.h"
 
 namespace brumvale {
 namespace {
@@ -186,6 +187,32 @@ TEST_F(PrizeScreens, TheFirstBreakComesWithTheFirstLevelAndWaitsBehindItsPanel) 
     Tap("Close");
     EXPECT_TRUE(BackInTheShop() && UIManager::instance->cf2Canvas->IsActive());
     EXPECT_EQ(Save::Money(), money);
+}
+
+TEST_F(PrizeScreens, EachUseIsReportedUnderItsName) {
+    auto& analytics = Install<ScriptedAnalytics>(platform.analytics);
+    Open();
+    analytics.report("");
+    Tap("Shop");
+    Watch("Cash offer 1");
+    Tap("Close");
+    Tap("Wheel");
+    Watch("Spin");
+    Advance(4);
+    Tap("Collect");
+    Tap("Close");
+    Tap("Map");
+    Tap("Join");
+    Watch("Deliver");
+    Watch("Deliver");
+    Game().adBreakManager->ShowPopup();
+    Tap("Close");
+    for (const char* name :
+         {"shopbutton_clicked", "watchad_coins_shop", "shopbutton_click_close", "spinwheel_opened",
+          "spinwheel_ad_watched", "spinwheel_reward_claimed", "deliverypanel_opened", "deliveryreward_cash_100",
+          "deliveryreward_diamond_25", "addbreak_popup_appears", "addbreak_popup_click_close"}) {
+        EXPECT_EQ(std::ranges::count(analytics.sent, name), 1) << name;
+    }
 }
 
 }  // namespace
