@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
-#include "game/expansion/CurrentTask.h"
+#include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/meta/AdBreakManager.h"
 #include "game/meta/ShopManager.h"
 #include "game/meta/UIManager.h"
@@ -130,7 +130,9 @@ TEST_F(PrizeScreens, TheEventRunsForFiveDaysFromTheBuildingOfTheDriveThru) {
     Open(AreaId::SkinRoom);
     EXPECT_FALSE(FindButton("Delivery"));
     Save::AddMoney(5000);
-    StandAt(Game().currentTask->_PreviousUnlockedArea.at(0)->Position());
+    for (const PurchaseAreaBehaviour* pad : All<PurchaseAreaBehaviour>()) {
+        if (pad->eventName == "unlock_drive_thru") StandAt(pad->Owner().Position());
+    }
     ASSERT_TRUE(AdvanceUntil([] { return Shows("5 days"); }, 15));
     EXPECT_EQ(Prefs().GetString("LaunchDeliveryTime"), "2025-06-02 09:00:00");
 

@@ -81,7 +81,7 @@ void BuildMascot(const Shop& shop) {
     tag.canvasSpawnPoint = mascot.AddChild("Tag");
     tag.canvasPrefab = {
         "Tap me", [](Object& label) {
-            AddOutlinedLabel(AddFloorCanvas(label, {0, 0.08f, -1.1f}).Owner(), Sized(200, 50), "Tap me!", 40);
+            AddOutlinedLabel(AddFloorCanvas(label, {-0.65f, 0.08f, -0.95f}, 35).Owner(), Sized(200, 50), "Tap me!", 40);
         }};
 
     auto& opener = mascot.Add<RaycastCanvasOpener>();
