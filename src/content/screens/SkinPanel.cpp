@@ -34,7 +34,7 @@ void BuildSkinPanel(const Shop& shop, SkinTrigger& room) {
     panel.SetActive(false);
     room.Skin_panel = panel;
 
-    Object& card = AddCard(panel, Bottom(0, 270, 1000, 440));
+    Object& card = AddCard(panel, Bottom(0, 245, 1000, 440));
     card.Add<PopIn>();
     AddRibbon(card, Top(0, 0, 560, 110), "Dressing room", palette::kPurple);
     AddCloseButton(card, TopRight(-50, -10, 104, 110)).onClick.Subscribe(room, &SkinTrigger::CloseSkinChange);

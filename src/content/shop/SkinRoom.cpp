@@ -23,9 +23,10 @@ namespace {
 using namespace palette;
 
 /// From the middle of the room: clear of the pad on which it is bought, and of the way out.
-const Vec3 kStand{1.3f, 0, -1.9f};
+const Vec3 kStand{1.3f, 0, -1.55f};
 const Vec3 kCurtain = kStand + Vec3{0, 0, 1.45f};
-constexpr float kViewYaw = 8;
+/// From the south-east, where no street lamp is in the way.
+constexpr float kViewYaw = -14;
 
 Model Curtain() {
     Model m;
@@ -80,7 +81,7 @@ void BuildSkinRoom(const Shop& shop, const Player& player, const Hud& hud) {
     trigger.UiObject = {hud.left, hud.right, shop.hud.cf2Canvas, AddOpenButton(room, trigger)};
 
     // Above the pans, so that none of them takes the view away.
-    const CameraRig closeUp{.yaw = kViewYaw, .pitch = 24, .distance = 12, .aimHeight = 1, .priority = 30};
+    const CameraRig closeUp{.yaw = kViewYaw, .pitch = 30, .distance = 12, .aimHeight = 0.9f, .priority = 30};
     trigger.cameras = {AddCamera(room, "Close-up", kStand, closeUp).Owner()};
     SetActive(trigger.cameras, false);
     BuildSkinPanel(shop, trigger);

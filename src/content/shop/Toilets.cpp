@@ -41,6 +41,16 @@ Model Stall() {
     return m.Add(models::StallWall(), {1.5f, 0, 0}).Slab(kBlush, {1.3f, 0.03f, 1.3f}, 0.4f, {0, 0, -0.1f});
 }
 
+/// A bucket with its mop, and a wet-floor sign.
+Model MopCorner() {
+    Model m, board;
+    m.Cone(kTeal, 0.3f, 0.4f, 0.55f, {-0.4f, 0, 0}).Disc(kGlass, 0.34f, {-0.4f, 0.555f, 0});
+    m.Rod(kWood, 0.04f, {-0.4f, 0.4f, 0}, {-0.7f, 1.9f, 0.2f});
+    board.Rounded(kYellow, {0.62f, 0.95f, 0.06f}, 0.03f)
+        .Decal(kRed, {{-0.2f, -0.16f}, {0.2f, -0.16f}, {0, 0.2f}}, {0, 0.55f, -0.035f});
+    return m.Add(board, {0.5f, 0, -0.26f}).Turn(15).MirrorZ();
+}
+
 void AddEffects(Toilet& toilet, Object& stall) {
     toilet.dirtyParticles = stall.AddChild("Stink", {0, 0.7f, 0});
     toilet.dirtyParticles->Add<ParticleSystem>(ParticleEffect{.mesh = Shared(Whiff),
@@ -114,6 +124,8 @@ void AddFurniture(Object& room) {
     place(models::PottedPlant(0), Vec3(0.9f), {5.5f, 0, 4.5f});
     place(models::PottedPlant(1), Vec3(0.9f), {-5.6f, 0, -4.5f});
     m.Slab(kSky, {3.2f, 0.03f, 1}, 0.3f, {2.9f, 0, 3.5f});
+    m.Slab(kSky, {1.7f, 0.03f, 4.6f}, 0.4f, kHeadOfLine + floorplan::kNextInLine);
+    place(MopCorner(), {1.7f, 1, 1}, {-5.2f, 0, -0.5f});
     Show(room, Bake(m));
 }
 
