@@ -20,7 +20,10 @@ inline Routine GlideOnto(Handle<Object> character, Vec3 position, Quat rotation,
         if (glm::distance(character->Position(), position) < distance &&
             AngleBetween(character->Rotation(), rotation) < degrees)
             break;
+        // Neither a wall nor the stick may hold it back, or the glide would never end.
+        const Vec3 reached = character->Position();
         co_await NextFrame{};
+        character->SetPosition(reached);
     }
     character->SetPosition(position);
     character->SetRotation(rotation);

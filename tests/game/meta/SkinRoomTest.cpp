@@ -40,6 +40,15 @@ TEST_F(SkinRoom, WalkingInOffersEverySkinAndClosingSavesTheLastChosen) {
     EXPECT_EQ(Save::PlayerSkin(), 3);
 }
 
+TEST_F(SkinRoom, ItsButtonFetchesAPlayerWhoIsBehindAWall) {
+    Open(AreaId::SkinRoom);
+    StandAt({Room().Owner().Position().x, 0, floorplan::kSkinRoom.min.y - 2});
+    Advance(2);
+    Tap("Dress up");
+    Advance(3);
+    EXPECT_LT(Distance(Carrier().Owner(), *Room().playerTransform), 0.01f);
+}
+
 TEST_F(SkinRoom, ClosingEndsThePullOntoTheStand) {
     Open(AreaId::SkinRoom);
     StandAt(floorplan::kSkinRoom.Centre() - kRight);
