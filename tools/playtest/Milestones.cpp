@@ -44,6 +44,7 @@ Milestones::Milestones(const ShopView& shop) {
     Add("first_drop", [] { return Game().donutDroped; });
     Add("first_trash", [] { return Game().throwTrash; });
     Add("first_bin", [] { return Game().tutorial->TutorialComplete; });
+    Add("five_employees", [] { return Game().Employee_Ref.back()->IsActive(); });
     AddSales();
     AddVisitors(shop);
 }

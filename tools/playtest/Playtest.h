@@ -25,6 +25,8 @@ public:
     /// Plays until the goal is reached or the time is up, or until `stop` holds.
     Summary Run(const std::function<bool()>& stop = {});
 
+    const ShopView& Shop() const { return shop_; }
+
 private:
     bool IsGoalReached() const;
     void PlayFrame();

@@ -28,7 +28,7 @@ Object& AddBalances(UIManager& hud, Object& root) {
 }
 
 void AddFlyingStars(const Shop& shop, Object& target) {
-    Object& root = AddScreen(shop.screens, "Flying stars", order::kLevelComplete + 1).root;
+    Object& root = AddScreen(shop.screens, "Flying stars", order::kHud + 1).root;
     auto& stars = root.Add<CollectStars>();
     const auto addSet = [&root](std::initializer_list<Vec2> places) {
         Handles<Rect> set;

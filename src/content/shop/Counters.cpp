@@ -65,7 +65,7 @@ Handles<Object> AddLine(Object& counter, int slots) {
 
 Object& AddEmptySign(Object& counter, const Vec3& pan, std::string_view emoji) {
     using namespace ui;
-    Object& sign = AddBillboard(counter, pan + kUp * 0.2f, "Empty").Owner();
+    Object& sign = AddBillboard(counter, pan + Vec3{0.5f, 1.1f, 0}, "Empty").Owner();
     Object& bubble = AddBubble(sign, {112, 84});
     AddIcon(bubble, At(-12, 0, 58, 58), emoji).color.a = 0.55f;
     AddLabel(bubble, At(32, 0, 30, 70), "<b>!</b>", 62, palette::kRed);

@@ -61,7 +61,7 @@ void AddMovementHint(const Shop& shop, const Player& player) {
     Object& hint = AddScreen(shop.screens, "Movement hint", order::kControls + 1).root;
     hint.SetActive(false);
     shop.tutorial.movementObject = hint;
-    AddOutlinedLabel(hint, Bottom(0, 210, 900, 90), "Drag to move", 64);
+    AddOutlinedLabel(hint, Bottom(0, 600, 900, 90), "Drag to move", 64);
     for (const float x : {-95.0f, 95.0f})
         AddImage(hint, Bottom(x, 430, 204, 204), Sprite::Ring(16), Color{}.WithAlpha(0.8f));
     AddIcon(AddElement(hint, Bottom(0, 430, 0, 0), "Finger"), At(18, -62, 150, 150), "👆");

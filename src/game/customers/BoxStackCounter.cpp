@@ -41,8 +41,7 @@ Routine BoxStackCounter::DropBoxToPan(Handle<PlayerController> carrier) {
 }
 
 void BoxStackCounter::StackBoxOnPan(Object& box) {
-    box.AttachTo(*panTransform, kForward * StackHeight());
-    boxAvailableList.emplace_back(box);
+    surplus.Stack(box, boxAvailableList, *panTransform, kForward * yOffset);
     ProcessNextInQueue();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "game/floor/Surplus.h"
 
 namespace brumvale {
 
@@ -16,6 +17,7 @@ public:
     Handles<Object> boxAvailableList;
 
 private:
+    void Update() override { surplus.Refill(boxAvailableList, *panTransform, kForward * yOffset); }
     /// Not only on entry: a carrier's last boxes may reach its hands after it has arrived.
     void OnTriggerStay(Object& other) override;
     void OnTriggerExit(Object& other) override;
@@ -28,6 +30,7 @@ private:
     /// Every landing lets the next carrier start, so there may be several.
     Handles<PlayerController> dropping;
     bool isProcessing = false;
+    Surplus surplus;
 };
 
 }  // namespace brumvale

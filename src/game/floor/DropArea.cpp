@@ -15,6 +15,10 @@ void DropArea::Start() {
     collider = Owner().Get<Collider>();
 }
 
+void DropArea::Update() {
+    for (Pan& pan : pans) pan.surplus.Refill(pan.items, *pan.base, kUp * pan.itemHeight);
+}
+
 void DropArea::OnTriggerEnter(Object& other) {
     if (PlayerController* carrier = PlayerController::Of(other)) playerController = carrier;
 }
@@ -38,13 +42,13 @@ Routine DropArea::ProcessQueue() {
 
         // Nobody else is queued until the first item has landed.
         collider->SetEnabled(false);
-        for (const Pan& pan : pans) co_await Drop(&pan);
+        for (Pan& pan : pans) co_await Drop(&pan);
         if (!HasSomethingToDrop(*playerController)) playerController->StopPlayingPlayerHoldingAnimation();
     }
     isProcessing = false;
 }
 
-Routine DropArea::Drop(const Pan* pan) {
+Routine DropArea::Drop(Pan* pan) {
     const auto held = [&] { return Count(*playerController.*pan->product.inHand); };
     for (int left = held(); left > 0 && held() > 0; --left) {
         Object& item = *(*playerController.*pan->product.remove)();
@@ -53,9 +57,8 @@ Routine DropArea::Drop(const Pan* pan) {
     }
 }
 
-void DropArea::Land(Object& item, const Pan& pan) {
-    item.AttachTo(*pan.base, pan.Top());
-    pan.items.emplace_back(item);
+void DropArea::Land(Object& item, Pan& pan) {
+    pan.surplus.Stack(item, pan.items, *pan.base, kUp * pan.itemHeight);
     collider->SetEnabled(true);
     OnLanded(pan.product);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/floor/Product.h"
+#include "game/floor/Surplus.h"
 
 namespace brumvale {
 
@@ -17,6 +18,7 @@ protected:
         const Handle<Object>& base;
         Handles<Object>& items;
         float itemHeight;
+        Surplus surplus{};
 
         Vec3 Top() const { return kUp * (itemHeight * static_cast<float>(items.size())); }
     };
@@ -33,12 +35,13 @@ protected:
     std::vector<Pan> pans;
 
 private:
+    void Update() override;
     void OnTriggerStay(Object& other) override;
 
     bool HasSomethingToDrop(const PlayerController& carrier) const;
     Routine ProcessQueue();
-    Routine Drop(const Pan* pan);
-    void Land(Object& item, const Pan& pan);
+    Routine Drop(Pan* pan);
+    void Land(Object& item, Pan& pan);
 
     Handle<Collider> collider;
     Handle<PlayerController> playerController;

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "engine/storage/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/core/SQLiteDatabaseManager.h"
+#include "game/expansion/CurrentTask.h"
+#include "game/expansion/PurchaseAreaBehaviour.h"
+#include "game/floor/MoneyStockPile.h"
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+namespace brumvale {
+namespace {
+
+using Goal = PlaytestOptions::Goal;
+using Save = SQLiteDatabaseManager;
+constexpr double kMinute = 60;
+
+/// The bot on a data folder that starts empty.
+class Playthrough : public testing::Test {
+protected:
+    Summary Play(PlaytestOptions options) {
+        options.data = data.Path();
+        std::ostringstream report;
+        Summary summary = Playtest(options, report).Run();
+        EXPECT_TRUE(summary.Passed()) << report.str() << summary.ToJson();
+        return summary;
+    }
+
+    TempFolder data;
+};
+
+/// A seed and a frame rate.
+class LongPlaythrough : public Playthrough, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    Summary PlayTo(Goal goal, PlaytestOptions options = {}) {
+        std::tie(options.seed, options.fps) = GetParam();
+        options.goal = goal;
+        return Play(options);
+    }
+};
+
+TEST_P(LongPlaythrough, TheTutorialEndsWithinThreeMinutes) {
+    const Summary summary = PlayTo(Goal::Tutorial, {.minutes = 3});
+    EXPECT_EQ(summary.level, 2);
+    EXPECT_THAT(summary.milestones, testing::IsSupersetOf({"first_pick", "first_drop", "donut_sale", "first_bin"}));
+}
+
+TEST_P(LongPlaythrough, ReachesLevelFourWithoutAds) {
+    PlayTo(Goal::Level, {.level = 4, .minutes = 20});
+}
+
+TEST_P(LongPlaythrough, ReachesLevelFourWithAds) {
+    PlayTo(Goal::Level, {.level = 4, .minutes = 20, .ads = true});
+}
+
+TEST_P(LongPlaythrough, CompletesTheShopAtItsPaceAndThenSeesEverythingInAnHour) {
+    const Summary growing = PlayTo(Goal::Complete, {.minutes = 90});
+    EXPECT_GE(growing.gameSeconds, 45 * kMinute);
+    EXPECT_LE(growing.longestGapSeconds, 5 * kMinute);
+
+    const Summary complete = PlayTo(Goal::None, {.minutes = 60});
+    EXPECT_EQ(complete.built, complete.buildable);
+    EXPECT_THAT(complete.milestones,
+                testing::IsSupersetOf({"donut_sale", "pizza_sale", "take_away_sale", "drive_thru_sale", "toilet_used",
+                                       "toilet_cleaned", "phone_call", "sleeper", "employee_nap", "vip", "vlogger",
+                                       "rider", "five_employees"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, LongPlaythrough, testing::Combine(testing::Values(1, 2, 3), testing::Values(30, 60)));
+
+/// Everything the player has earned: his balance, what lies on the piles and what he has paid for areas.
+int Wealth() {
+    int wealth = Save::Money();
+    for (const MoneyStockPile* pile : Scene::Root().GetAll<MoneyStockPile>()) {
+        wealth += Save::GetStockPileAmount(pile->prefIndex) * pile->perDonutPrice;
+    }
+    for (const PurchaseAreaBehaviour* area : Scene::Root().GetAll<PurchaseAreaBehaviour>()) {
+        const Unlockable& record = *area->_currentTask->_unlockable;
+        wealth += record.price - Save::LoadLandRemainingPrice(record.index, record.price);
+    }
+    return wealth;
+}
+
+// Each run ends as soon as anything has changed, so between them they stop at every step and in every payment.
+TEST_F(Playthrough, TheTutorialSurvivesARestartAtEveryStep) {
+    const auto progress = [] {
+        const GameManager& game = *GameManager::instance;
+        return std::tuple(Wealth(), Save::Money() / 20, Save::Stars(), Prefs().HasKey("Pick up the donut"),
+                          Prefs().HasKey("Drop it on the counter"), Prefs().HasKey("Clean Table"),
+                          game.playerCurrentLevel);
+    };
+    std::optional<decltype(progress())> left;
+    int runs = 0;
+    for (bool finished = false; !finished; ++runs) {
+        ASSERT_LT(runs, 60);
+        std::ostringstream report;
+        Playtest run({.data = data.Path(), .fps = 30, .goal = Goal::Tutorial, .minutes = 5}, report);
+        run.Run([&] { return !run.Shop().IsLoading(); });
+        const auto found = progress();
+        ASSERT_EQ(found, left.value_or(found)) << "after run " << runs;
+
+        const Summary summary = run.Run([&] { return Time::Frame() % 3 == 0 && progress() != found; });
+        ASSERT_EQ(summary.exceptions, 0);
+        ASSERT_LT(summary.gameSeconds, 5 * kMinute) << "stuck in run " << runs;
+        left = progress();
+        finished = summary.reached;
+        if (finished) {
+            EXPECT_EQ(Save::Stars(), GameManager::instance->levelStars.front());
+        }
+    }
+    EXPECT_GT(runs, 12);
+}
+
+}  // namespace
+}  // namespace brumvale
