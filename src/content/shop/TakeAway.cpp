@@ -83,8 +83,8 @@ void BuildTakeAway(const Shop& shop) {
 
     counter.pickUpStackCounter = shop.game.pickUpStackCounter = AddShelf(object);
     counter.pickUpStackCounter->pickUpQueueCounter = counter;
-    counter.maxDonutLimit = tuning.Int("donut_limit", 1);
-    counter.maxPizzaLimit = tuning.Int("pizza_limit", 1);
+    counter.maxDonutLimit = tuning.Int("donut_limit", 1, Surplus::kMostShown);
+    counter.maxPizzaLimit = tuning.Int("pizza_limit", 1, Surplus::kMostShown);
     counter.donutStick = AddEmptySign(object, models::kTakeAwayDonutPan, "🍩");
     counter.pizzaStick = AddEmptySign(object, models::kTakeAwayPizzaPan, "🍕");
 
