@@ -84,34 +84,43 @@ int Wealth() {
     return wealth;
 }
 
-// Each run ends as soon as anything has changed, so between them they stop at every step and in every payment.
+/// Changes with every step of the tutorial, and once more in the middle of every payment.
+std::vector<int> TutorialSteps(const ShopView& shop) {
+    std::vector<int> steps{Save::Stars()};
+    for (const char* key :
+         {"InitialMoneyCollected", "Pick up the donut", "Drop it on the counter", "Sell donut", "Clean Table"}) {
+        steps.push_back(Prefs().GetInt(key));
+    }
+    for (const PurchaseAreaBehaviour* area : shop.areas) {
+        steps.push_back(Save::LoadLandRemainingPrice(area->_currentTask->_unlockable->index, -1) >= 0);
+    }
+    return steps;
+}
+
 TEST_F(Playthrough, TheTutorialSurvivesARestartAtEveryStep) {
-    const auto progress = [] {
-        const GameManager& game = *GameManager::instance;
-        return std::tuple(Wealth(), Save::Money() / 20, Save::Stars(), Prefs().HasKey("Pick up the donut"),
-                          Prefs().HasKey("Drop it on the counter"), Prefs().HasKey("Clean Table"),
-                          game.playerCurrentLevel);
-    };
-    std::optional<decltype(progress())> left;
+    using Progress = std::pair<std::vector<int>, int>;
+    std::optional<Progress> left;
+    bool heldTrashOnce = false;
     int runs = 0;
     for (bool finished = false; !finished; ++runs) {
-        ASSERT_LT(runs, 60);
+        ASSERT_LT(runs, 30);
         std::ostringstream report;
         Playtest run({.data = data.Path(), .fps = 30, .goal = Goal::Tutorial, .minutes = 5}, report);
         run.Run([&] { return !run.Shop().IsLoading(); });
-        const auto found = progress();
+        const Progress found{TutorialSteps(run.Shop()), Wealth()};
         ASSERT_EQ(found, left.value_or(found)) << "after run " << runs;
 
-        const Summary summary = run.Run([&] { return Time::Frame() % 3 == 0 && progress() != found; });
+        const Summary summary = run.Run([&] {
+            const bool holdsTrash = !GameManager::instance->playerController->trash_inhandList.empty();
+            return TutorialSteps(run.Shop()) != found.first || (holdsTrash && !std::exchange(heldTrashOnce, true));
+        });
         ASSERT_EQ(summary.exceptions, 0);
         ASSERT_LT(summary.gameSeconds, 5 * kMinute) << "stuck in run " << runs;
-        left = progress();
+        left = {TutorialSteps(run.Shop()), Wealth()};
         finished = summary.reached;
-        if (finished) {
-            EXPECT_EQ(Save::Stars(), GameManager::instance->levelStars.front());
-        }
     }
-    EXPECT_GT(runs, 12);
+    EXPECT_GE(runs, 15);
+    EXPECT_EQ(left->first.front(), 10) << "stars";
 }
 
 }  // namespace
