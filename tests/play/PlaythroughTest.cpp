@@ -8,6 +8,7 @@
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/floor/MoneyStockPile.h"
+#include "game/floor/PlayerController.h"
 #include "playtest/Playtest.h"
 #include "support/TempFolder.h"
 
