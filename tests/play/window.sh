@@ -74,7 +74,28 @@ mkdir -p bad/brumvale
 echo 'development_build = "maybe"' >bad/brumvale/platform.toml
 refuses "platform.toml.*development_build" XDG_DATA_HOME="$scratch/bad"
 
+# saved <query> <value>: the save file answers the query with the value.
+saved() { [ "$(sqlite3 -readonly "$XDG_DATA_HOME/brumvale/GameDatabase.db" "$1" 2>/dev/null)" = "$2" ]; }
+
+# A press that the loading screen took never becomes a drag, so each try begins anew.
+drag_onto_gate() {
+    xdotool mouseup 1 mousemove --window "$window" 270 760 mousedown 1 sleep 0.1 mousemove_relative 18 -80 sleep 0.5
+    saved 'SELECT PriceRemainingKey FROM LandInfo WHERE "Index" = 0' 0
+}
+
+# The first cash lies straight up the screen from where the player starts, and the gate a little to the right.
 start
+xdotool keydown w
+await "the keys to walk the player into the first cash" saved 'SELECT MoneyKey FROM UserInfo' 210
+xdotool keyup w
+screenshot first-cash
+quit
+
+start
+await "a drag to walk the player onto the gate's pad" drag_onto_gate
+xdotool mouseup 1
+await "the gate's stars" saved 'SELECT MoneyKey, StarsKey FROM UserInfo' '190|2'
+screenshot gate
 xdotool windowmove "$window" 0 0 windowsize "$window" 1100 620
 await "a picture in landscape" shows_picture landscape 1100x620
 quit

@@ -1,5 +1,7 @@
 #include "playtest/Purchases.h"
 
+#include "content/shop/AreaId.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/expansion/CurrentTask.h"
@@ -16,8 +18,6 @@
 namespace brumvale {
 namespace {
 
-/// An upgrade goes before the next area while it costs no more than this share of it.
-constexpr float kUpgradeShare = 1;
 /// A pile is worth the walk for its own sake from here up.
 constexpr float kTidySum = 400;
 constexpr float kPayingSeconds = 4;
@@ -58,7 +58,7 @@ void Purchases::List(Errands& errands) {
     const PurchaseAreaBehaviour* area = shop_.AreaOnSale();
     const int unlimited = std::numeric_limits<int>::max();
     const int areaPrice = area ? area->_currentTask->remaningPrice : unlimited;
-    const Upgrade* upgrade = area || shop_.Built() == shop_.Buildable() ? WantedUpgrade(areaPrice) : nullptr;
+    const Upgrade* upgrade = WantedUpgrade(area);
     const int price = upgrade ? upgrade->row.NextCost() : areaPrice;
     const int money = SQLiteDatabaseManager::Money();
 
@@ -80,12 +80,17 @@ void Purchases::List(Errands& errands) {
     }
 }
 
-const Purchases::Upgrade* Purchases::WantedUpgrade(int budget) const {
-    const auto wanted = std::ranges::find_if(upgrades_, [budget](const Upgrade& upgrade) {
+// One upgrade goes with each new area, unless it is dearer than the area; in a complete shop, all that are left.
+const Purchases::Upgrade* Purchases::WantedUpgrade(const PurchaseAreaBehaviour* nextArea) const {
+    int bought = 0;
+    for (const Upgrade& upgrade : upgrades_) bought += upgrade.row.Level();
+    const bool due = nextArea ? bought < IndexOf(shop_.areas, nextArea) - static_cast<int>(AreaId::HrDesk)
+                              : shop_.Built() == shop_.Buildable();
+    const auto wanted = std::ranges::find_if(upgrades_, [nextArea](const Upgrade& upgrade) {
         return upgrade.desk.IsActive() && !upgrade.row.IsAtMax() &&
-               static_cast<float>(upgrade.row.NextCost()) <= static_cast<float>(budget) * kUpgradeShare;
+               (!nextArea || upgrade.row.NextCost() <= nextArea->_currentTask->_unlockable->price);
     });
-    return wanted == upgrades_.end() ? nullptr : &*wanted;
+    return due && wanted != upgrades_.end() ? &*wanted : nullptr;
 }
 
 Routine Purchases::ChooseModel(const WorldToScreenCanvas* sign) {

@@ -5,6 +5,7 @@
 namespace brumvale {
 
 class Object;
+class PurchaseAreaBehaviour;
 class UpgradeRow;
 class WorldToScreenCanvas;
 
@@ -23,7 +24,7 @@ private:
 
     Routine ChooseModel(const WorldToScreenCanvas* sign);
     Routine BuyUpgrade(const Upgrade* upgrade);
-    const Upgrade* WantedUpgrade(int budget) const;
+    const Upgrade* WantedUpgrade(const PurchaseAreaBehaviour* nextArea) const;
 
     const ShopView& shop_;
     Moves& moves_;
