@@ -17,10 +17,10 @@ namespace {
 
 using namespace ui;
 
-const Vec2 kSize{980, 720};
+const Vec2 kSize{1020, 720};
 constexpr float kFirstRowY = -190;
 constexpr float kRowStep = 200;
-const Box kBuyButton = Right(-366, 4, 240, 116);
+const Box kBuyButton = Right(-380, 4, 264, 116);
 
 struct RowLook {
     /// Names the row's buttons: "Hire" and "Hire by ad".
@@ -72,8 +72,8 @@ public:
         StyledButton& buy = AddBlankButton(plate, kBuyButton, palette::kGreen);
         buy.Owner().SetName(look.name);
         buy.onClick.Subscribe(panel, actions.buy);
-        AddIcon(buy.Owner(), Left(48, 0, 58, 58), "💵");
-        Text& cost = AddOutlinedLabel(buy.Owner(), Inset(82, 14, 14, 14), "", 50);
+        AddIcon(AddPlate(buy.Owner(), Left(56, 0, 80, 80), palette::kWhite, 40).Owner(), Sized(58, 58), "💵");
+        Text& cost = AddOutlinedLabel(buy.Owner(), Inset(102, 14, 14, 14), "", 50);
         cost.outlineColor = LipColor(palette::kGreen).Darker(0.3f);
         row.costText = cost;
         row.upgradeButton = buy;
@@ -130,7 +130,7 @@ OfficeManager& AddOfficePanel(Object& screen, const TuningFile& tuning, const Pl
 
 /// Taps at the third row's money button, which is in the same place on both panels.
 Object& AddHandHint(Object& screen) {
-    Object& hand = AddIcon(screen, Bottom(190, 90, 130, 130), "👆").Owner();
+    Object& hand = AddIcon(screen, Bottom(200, 80, 130, 130), "👆").Owner();
     hand.SetActive(false);
     Tween::MoveLocal(hand, hand.LocalPosition() + Vec3{-14, 26, 0}, 0.4f).Loops(Tween::kEndless, Loop::Yoyo);
     return hand;

@@ -27,14 +27,14 @@ void AddBoosterPanel(const Shop& shop) {
 }  // namespace
 
 Modal AddOfferPanel(const Shop& shop, const Offer& offer, void (UIManager::*close)()) {
-    const Modal panel = AddSheet(shop.hud.PowerupsCanvas.canvas->Owner(), offer.title, {940, 500}, offer.color);
+    const Modal panel = AddSheet(shop.hud.PowerupsCanvas.canvas->Owner(), offer.title, {1020, 500}, offer.color);
     panel.root.SetActive(false);
     panel.close.onClick.Subscribe(shop.hud, close);
 
-    Object& frame = AddPlate(panel.card, Left(215, -28, 350, 350), offer.color.Lighter(0.7f), 48).Owner();
+    Object& frame = AddPlate(panel.card, Left(225, -28, 350, 350), offer.color.Lighter(0.7f), 48).Owner();
     AddRays(frame, Stretch(6), palette::kWhite);
     AddImage(frame, Sized(270, 270), offer.picture);
-    AddParagraph(panel.card, Top(190, -200, 480, 200), offer.text, 46, palette::kInk);
+    AddParagraph(panel.card, Top(190, -200, 540, 200), offer.text, 46, palette::kInk);
     return panel;
 }
 

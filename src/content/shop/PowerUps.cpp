@@ -67,10 +67,9 @@ constexpr std::array<Kind, 4> kKinds{{
      &UIManager::CapacityPanel, &UIManager::EnableCapacityPowerupPanel, &UIManager::DisableCapacityPowerupPanel,
      &PowerupsController::EnableCapacity, RewardCode::CapacityPowerup, &PowerupsController::EnableCapacityByAD,
      nullptr},
-    {PowerUp::Robot, "Robot", "It clears the donut tables", palette::kTeal, &TimerManager::robot,
-     &UIManager::RobotPanel, &UIManager::EnableRobotPowerupPanel, &UIManager::DisableRobotPowerupPanel,
-     &PowerupsController::EnableRobot, RewardCode::RobotPowerup, &PowerupsController::EnableRobotByAD,
-     &PowerUpIcons::robotCleanerIcon},
+    {PowerUp::Robot, "Robot", "It clears donut tables", palette::kTeal, &TimerManager::robot, &UIManager::RobotPanel,
+     &UIManager::EnableRobotPowerupPanel, &UIManager::DisableRobotPowerupPanel, &PowerupsController::EnableRobot,
+     RewardCode::RobotPowerup, &PowerupsController::EnableRobotByAD, &PowerUpIcons::robotCleanerIcon},
 }};
 
 Object& AddPad(Object& pads, const Kind& kind, const Vec3& at, ThirdPersonController& movement) {
@@ -83,7 +82,7 @@ Object& AddPad(Object& pads, const Kind& kind, const Vec3& at, ThirdPersonContro
 
 void AddPanel(const Shop& shop, const Kind& kind, float seconds, PowerUpIcons& adverts) {
     const Offer offer{kind.title, kind.Picture(), kind.color,
-                      fmt::format("{} for <b>{:.0f} seconds</b>!", kind.promise, seconds)};
+                      fmt::format("{}\nfor <b>{:.0f} seconds</b>!", kind.promise, seconds)};
     const Modal panel = AddOfferPanel(shop, offer, kind.close);
     shop.hud.*kind.panel = panel.root;
 

@@ -1,0 +1,163 @@
+#include "content/shop/Floorplan.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/ui/Image.h"
+#include "game/customers/QueueCounter.h"
+#include "game/floor/DonutStackCounter.h"
+#include "game/floor/PickUpStackCounter.h"
+#include "game/floor/PizzaStackCounter.h"
+#include "game/floor/ProductMaker.h"
+#include "support/StaffFixture.h"
+
+namespace brumvale {
+namespace {
+
+using enum TaskState;
+using testing::ElementsAre;
+
+class EmployeeTest : public StaffFixture {
+protected:
+    void Open(AreaId last, int employees = 1, int level = 1) {
+        BuyUpTo(last);
+        SaveStaff(employees, level);
+        Launch();
+    }
+
+    static TaskState Task() {
+        const auto& pizzas = *Employee().aiTaskManagerPizzaCycle;
+        return pizzas.IsEnabled() ? pizzas.currentTaskState : Employee().currentTaskState;
+    }
+
+    [[nodiscard]] bool Reaches(TaskState task, float seconds = 90) {
+        return AdvanceUntil([task] { return Task() == task; }, seconds);
+    }
+
+    /// The next tasks that the first employee takes up.
+    std::vector<TaskState> NextTasks(std::size_t count) {
+        std::vector<TaskState> tasks;
+        while (tasks.size() < count && AdvanceUntil([last = Task()] { return Task() != last; }, 60))
+            tasks.push_back(Task());
+        return tasks;
+    }
+
+    void PutToSleep() {
+        Game().EmployeeCanSleep();
+        ASSERT_TRUE(Reaches(Sleeping));
+        Step();
+    }
+
+    static Object& Item() { return Employee().player->playerHand->AddChild("Item"); }
+};
+
+TEST_F(EmployeeTest, WithoutADriveThruEveryLoadEndsAtTheCounter) {
+    Open(AreaId::HrDesk);
+    ASSERT_TRUE(Reaches(DeliverDonutToCounter));
+    EXPECT_THAT(NextTasks(4),
+                ElementsAre(PickDonutAgain, DeliverDonutToPackingTable, DeliverDonutToCounter, PickDonutAgain));
+    Advance(0.3f);
+    EXPECT_EQ(Game().queueCounter->donutStackCounter->donutAvailableList.size(), 6u);
+}
+
+TEST_F(EmployeeTest, ADirtyTableComesBeforeTheNextLoad) {
+    Open(AreaId::HrDesk);
+    ASSERT_TRUE(Reaches(DeliverDonutToCounter));
+    SoilTable();
+    EXPECT_THAT(NextTasks(3), ElementsAre(CleanDirtyTable, TaskState::TrashBox, PickDonut));
+    EXPECT_TRUE(AdvanceUntil([] { return Game().cafeCounter->DirtyTables.empty(); }, 1));
+    EXPECT_TRUE(Employee().player->IsEmptyHanded());
+}
+
+TEST_F(EmployeeTest, TrashThatArrivesInHandAtTheBinIsStillBinned) {
+    Open(AreaId::HrDesk);
+    auto& trash = Employee().player->trash_inhandList;
+    Employee().Owner().SetPosition(Employee().TrashBox->Position());
+    Employee().SpeedUpEmployee(0);
+    Step(2);
+    trash.emplace_back(Item());
+    EXPECT_TRUE(AdvanceUntil([&] { return trash.empty(); }, 2));
+}
+
+TEST_F(EmployeeTest, OneSleepsAtATimeAndWakesByItself) {
+    Open(AreaId::HrDesk, 3);
+    const auto sleepers = [] {
+        return std::ranges::count_if(Game().Employee, [](const auto& each) { return each->isSleeping; });
+    };
+    Game().EmployeeCanSleep();
+    ASSERT_TRUE(AdvanceUntil([&] { return sleepers() > 0; }, 60));
+    EXPECT_FALSE(AdvanceUntil([&] { return sleepers() != 1; }, 19.5f));
+    Advance(1.5f);
+    for (const auto& each : Game().Employee) EXPECT_NE(each->currentTaskState, Sleeping);
+    EXPECT_FALSE(Game().employeeCanSleep);
+}
+
+TEST_F(EmployeeTest, StandingByPausesTheNapAndThreeSecondsOfItEndIt) {
+    Open(AreaId::HrDesk);
+    PutToSleep();
+    const Vec3 beside = Employee().Owner().Position() + kForward;
+    EXPECT_TRUE(Employee().sleepCanvas->IsActive());
+
+    StandAt(beside);
+    Advance(2);
+    EXPECT_NEAR(Employee().sleepRadial->fillAmount, 2.0f / 3, 0.05f);
+    StandAt(floorplan::kPlayerStart);
+    EXPECT_EQ(Employee().sleepRadial->fillAmount, 0);
+    Advance(19);
+    ASSERT_TRUE(Employee().isSleeping);
+
+    StandAt(beside);
+    Advance(3.05f);
+    EXPECT_FALSE(Employee().isSleeping);
+    EXPECT_TRUE(Employee().animator->GetBool("Slap"));
+    EXPECT_EQ(Task(), Sleeping);
+    EXPECT_TRUE(Reaches(PickDonutAgain, 3));
+    EXPECT_FALSE(Employee().animator->GetBool("Slap"));
+}
+
+TEST_F(EmployeeTest, PackedBoxesGoToTheWindow) {
+    Open(AreaId::DriveThru, 1, 2);
+    ASSERT_TRUE(Reaches(DeliverPackedDonutBoxToCounter, 120));
+    EXPECT_GT(Employee().player->boxCount(), 0);
+    ASSERT_TRUE(Reaches(PickDonut, 10));
+    EXPECT_LT(Distance(Employee().Owner(), *Employee().drivethruCashCounter), 2);
+}
+
+TEST_F(EmployeeTest, ChangesWingAtTheShelfWithEmptyHandsAndNapsInEither) {
+    Open(AreaId::PizzaCounter, 1, 2);
+    const auto& pizzas = *Employee().aiTaskManagerPizzaCycle;
+    ASSERT_TRUE(AdvanceUntil([&] { return pizzas.IsEnabled(); }, 240));
+    EXPECT_TRUE(Employee().player->IsEmptyHanded());
+
+    PutToSleep();
+    EXPECT_EQ(pizzas.currentTaskState, Sleeping);
+
+    // The pan lets a load for the shelf pass.
+    ASSERT_TRUE(Reaches(DropPizzasToPickUpCounter));
+    Employee().Owner().SetPosition(pizzas.pizzaCashCounter->Position());
+    Advance(0.5f);
+    EXPECT_EQ(Employee().player->pizzaCount(), 4);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !pizzas.IsEnabled(); }, 20));
+    EXPECT_TRUE(Employee().player->IsEmptyHanded());
+    EXPECT_TRUE(Reaches(DeliverDonutToPackingTable));
+}
+
+TEST_F(EmployeeTest, WhatWasPickedUpInPassingIsTakenWhereItBelongs) {
+    Open(AreaId::PizzaCounter, 1, 2);
+    PlayerController& hands = *Employee().player;
+    const auto isDelivered = [&](void (PlayerController::*add)(Object&), const Object& place) {
+        if (!AdvanceUntil([&] { return hands.IsEmptyHanded(); }, 60)) return false;
+        (hands.*add)(Item());
+        return AdvanceUntil([&] { return hands.IsEmptyHanded(); }, 20) && Distance(Employee().Owner(), place) < 2.5f;
+    };
+    const auto& pizzas = *Employee().aiTaskManagerPizzaCycle;
+    ASSERT_TRUE(Reaches(DeliverDonutToCounter));
+    EXPECT_TRUE(isDelivered(&PlayerController::AddPizza, *pizzas.pizzaCashCounter));
+
+    ASSERT_TRUE(AdvanceUntil([&] { return pizzas.IsEnabled(); }, 240));
+    EXPECT_TRUE(isDelivered(&PlayerController::AddBox, *Employee().drivethruCashCounter));
+    EXPECT_TRUE(isDelivered(&PlayerController::AddDonut, *Employee().donutCashCounter));
+    EXPECT_TRUE(Reaches(DeliverPizzaToCounter));
+}
+
+}  // namespace
+}  // namespace brumvale
