@@ -21,6 +21,7 @@ void PickArea::OnTriggerEnter(Object& other) {
 void PickArea::OnTriggerStay(Object& other) {
     PlayerController* carrier = PlayerController::Of(other);
     if (!carrier || maker->products.empty() || !carrier->HoldsNothingBut(product.inHand)) return;
+    if (MustWait(*carrier)) return;
     collisionQueue.emplace_back(carrier);
     if (!isProcessing) ProcessNextInQueue();
 }
@@ -41,6 +42,8 @@ void PickArea::ProcessNextInQueue() {
         carrier->PlayPlayerHoldingAnimation();
         Object& item = maker->Pick();
         OnPick();
+        std::erase(lastServed, carrier);
+        lastServed.emplace(lastServed.begin(), carrier);
         (carrier->*product.add)(item);
         StartRoutine(FlyToHand(item, carrier));
         StartRoutine(QueueAgain(carrier));
@@ -49,6 +52,17 @@ void PickArea::ProcessNextInQueue() {
 
 bool PickArea::CanTake(const PlayerController& carrier) const {
     return (carrier.*product.canPickMore)();
+}
+
+// Visitors are always reported in the same order, so at a busy machine the last employee would never get anything.
+// One who has begun a load goes first, then whoever has gone without for longest.
+bool PickArea::MustWait(const PlayerController& carrier) const {
+    const auto claim = [this](const PlayerController& each) {
+        return std::pair(!each.IsEmptyHanded(), IndexOf(lastServed, &each));
+    };
+    return !carrier.isPlayer && std::ranges::any_of(inside, [&](const PlayerController* other) {
+        return other && CanTake(*other) && other->HoldsNothingBut(product.inHand) && claim(*other) > claim(carrier);
+    });
 }
 
 Routine PickArea::FlyToHand(Handle<Object> item, Handle<PlayerController> carrier) {

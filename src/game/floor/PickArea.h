@@ -25,6 +25,7 @@ private:
 
     void ProcessNextInQueue();
     bool CanTake(const PlayerController& carrier) const;
+    bool MustWait(const PlayerController& carrier) const;
     Routine FlyToHand(Handle<Object> item, Handle<PlayerController> carrier);
     Routine QueueAgain(Handle<PlayerController> carrier);
 
@@ -32,6 +33,8 @@ private:
     Handles<PlayerController> inside;
     /// A carrier is queued again at every physics step, so it may be here many times.
     std::deque<Handle<PlayerController>> collisionQueue;
+    /// The latest first.
+    Handles<PlayerController> lastServed;
     bool isProcessing = false;
 };
 
