@@ -129,6 +129,8 @@ Object& AddBoard(const Player& player, Model (*model)()) {
 PowerupsController& AddController(const Shop& shop, const Player& player, const TuningFile& tuning) {
     auto& controller = shop.game.Owner().Add<PowerupsController>();
     controller.playerObj = player.model;
+    // What he carries goes up with him onto a board.
+    player.carrier.playerHand->SetParent(&player.model);
     controller.SkateBoard = AddBoard(player, models::Skateboard);
     controller.HoverBoard = AddBoard(player, models::Hoverboard);
     controller._playeranimator = player.animator;
