@@ -17,7 +17,7 @@ namespace {
 // From the middle of the room. The desk faces west; its spot is out of the way from the purchase pad to the door.
 const Vec3 kDesk{1.05f, 0, -1.6f};
 constexpr float kFacingWest = 90;
-const Vec3 kBeforeDesk{-0.55f, 0, -2.3f};
+const Vec3 kBeforeDesk{-0.55f, 0, -1.95f};
 const Vec2 kSpotSize{1.7f, 1.5f};
 const Vec3 kCabinet{2.3f, 0, 1.4f};
 const Vec3 kPlant{2.25f, 0, 2.65f};

@@ -162,7 +162,7 @@ void BuildPowerUps(const Shop& shop, const Player& player, const Hud& hud) {
     timers.powerupsController = shop.game.powerupsController = AddController(shop, player, tuning);
     timers.powerupsController->cleaningBotTaskManager = BuildRobot(shop, pads, tuning.Float("robot_speed", 1, 20));
 
-    Object& tray = AddColumn(hud.root, BottomLeft(170, 80, 270, 0), 30);
+    Object& tray = AddColumn(hud.root, BottomLeft(180, 270, 270, 0), 30);
     tray.Get<Rect>()->pivot.y = 0;
     PowerUpIcons& adverts = AddAdverts(tray, pads);
 

@@ -17,6 +17,8 @@ struct Shift {
     int level;
     int framesPerSecond;
     int sellingPoints;
+
+    friend void PrintTo(const Shift& shift, std::ostream* out) { *out << shift.name; }
 };
 
 /// Notices something that has stayed the same for too long.
@@ -67,10 +69,6 @@ TEST_P(LongUnattendedShop, KeepsSellingAndCleaningForHalfAnHour) {
             ASSERT_FALSE(table->IsDirty() && seconds > kLongestLull) << "a table is left dirty";
         }
     }
-    for (const SellingPoint* seller : sellers) std::printf("SOLD %d\n", seller->_moneyStockPile->donutsSold);
-    int n = 0;
-    Scene::Top().Visit([&](Object& o) { n += o.Name() == "Donut" || o.Name() == "Pizza"; });
-    std::printf("SOLD items lying %d\n", n);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongUnattendedShop,
@@ -79,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(, LongUnattendedShop,
                                          Shift{"FastStaff", AreaId::SkinRoom, 5, 5, 30, 1},
                                          Shift{"SlowStaffInTheWholeShop", AreaId::PizzaTableD, 5, 0, 30, 4},
                                          Shift{"FastStaffInTheWholeShop", AreaId::PizzaTableD, 5, 5, 30, 4}),
-                         [](const auto& each) { return each.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace brumvale
