@@ -114,7 +114,7 @@ TEST_F(PremisesTest, DoorsGiveWayToThePlayerAndCloseBehindHim) {
 }
 
 TEST_F(PremisesTest, ThePizzaDealTakesTheControlsBuildsTheWingAndHandsThemBack) {
-    BuyUpTo(AreaId::BackOffice, 1800);
+    BuyUpTo(AreaId::BackOffice, PriceOf(AreaId::PizzaWing));
     Launch();
     const auto& deal = First<UnlockPizzaSectionDeal>();
     Object& player = Carrier().Owner();

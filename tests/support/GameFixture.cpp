@@ -46,6 +46,10 @@ void GameFixture::BuyUpTo(AreaId last, int money, int diamonds) {
     }
 }
 
+int GameFixture::PriceOf(AreaId area) {
+    return ReadAreaRecord(ReadTuning("shop"), area).price;
+}
+
 void GameFixture::Launch() {
     Scene::Current().Load(BuildMainScene);
     const Object& loading = First<LoadingScreen>().Owner();

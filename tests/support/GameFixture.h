@@ -18,6 +18,8 @@ protected:
     /// that area belongs to. Call it before `Launch`.
     static void BuyUpTo(AreaId last, int money = 0, int diamonds = 0);
 
+    static int PriceOf(AreaId area);
+
     /// Loads the scene and runs it until the loading screen has gone and the controls are there.
     void Launch();
     /// Quits and launches again on the same folder.

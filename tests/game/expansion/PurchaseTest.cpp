@@ -1,3 +1,5 @@
+#include "content/shop/Chain.h"
+#include "content/shop/Shop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/expansion/CurrentTask.h"
@@ -25,6 +27,8 @@ protected:
 };
 
 TEST_F(Purchase, NeedsTheWholePriceAndDrainsItInShrinkingSteps) {
+    Save::Prepare();
+    Save::SaveLandRemainingPrice(ReadAreaRecord(ReadTuning("shop"), AreaId::TakeAway).index, 1000);
     Open(AreaId::BigTableB, 999);
     const PurchaseAreaBehaviour& area = OnSale();
     const CurrentTask& task = *area._currentTask;
@@ -69,7 +73,7 @@ TEST_F(Purchase, ResumesAfterARestartAndCountsOnlyMoneyThatWasTaken) {
 }
 
 TEST_F(Purchase, ThePizzaWingIsBuiltByItsCutSceneAndGrantsNothing) {
-    Open(AreaId::BackOffice, 1800);
+    Open(AreaId::BackOffice, PriceOf(AreaId::PizzaWing));
     const CurrentTask& task = *OnSale()._currentTask;
     task._unlockable->stars_added = task._unlockable->diamonds = 3;
     StandAt(OnSale().Owner().Position());

@@ -71,7 +71,7 @@ TEST_F(SkinRoom, TheSavedSkinIsWornWithoutTheRoomAndAnUnknownOneIsTheFirst) {
 }
 
 TEST_F(SkinRoom, BuyingItDoesNotOpenIt) {
-    Open(AreaId::BigTableA, 250);
+    Open(AreaId::BigTableA, PriceOf(AreaId::SkinRoom));
     StandAt(floorplan::kSkinRoom.Centre() + Vec3{0.3f, 0, -0.3f});
     EXPECT_FALSE(AdvanceUntil([] { return Room().IsOpened(); }, 5));
     EXPECT_TRUE(Room().IsLive());
