@@ -3,6 +3,7 @@
 #include <exception>
 #include <fmt/format.h>
 #include <random>
+#include <utility>
 
 #include "host/app/Application.h"
 #include "host/audio/Mixer.h"
@@ -24,7 +25,7 @@ void Play() {
     FramePacer pacer;
 
     const Device& device = Outside().device;
-    while (!device.quitRequested) {
+    for (bool shown = false; !device.quitRequested;) {
         const float seconds = pacer.WaitForNextFrame(device.targetFrameRate);
         PumpEvents(window);
         application.Tick(seconds);
@@ -33,6 +34,7 @@ void Play() {
 
         renderer.Draw().CopyTo(0);
         window.Present();
+        if (!std::exchange(shown, true)) Log::Info("The first picture is up");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/GameManager.h"
 #include "game/core/SQLiteDatabaseManager.h"
+#include "game/customers/QueueCounter.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/floor/MoneyStockPile.h"
@@ -71,6 +72,53 @@ TEST_P(LongPlaythrough, CompletesTheShopAtItsPaceAndThenSeesEverythingInAnHour) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Long, LongPlaythrough, testing::Combine(testing::Values(1, 2, 3), testing::Values(30, 60)));
+
+TEST(LongReplay, OneSeedGivesOneGame) {
+    const auto play = [](std::uint64_t seed, bool ads) {
+        const TempFolder folder;
+        std::ostringstream report;
+        Summary summary =
+            Playtest({.data = folder.Path(), .seed = seed, .fps = 30, .minutes = 40, .ads = ads}, report).Run();
+        summary.updateMsMedian = summary.updateMsP99 = summary.updateMsMax = 0;
+        return report.str() + summary.ToJson();
+    };
+    for (const bool ads : {false, true}) {
+        const std::string first = play(7, ads);
+        EXPECT_EQ(play(7, ads), first);
+        EXPECT_NE(play(8, ads), first);
+    }
+}
+
+TEST_F(Playthrough, ACustomerWhoCannotWalkIsAStallAndFailsTheRun) {
+    std::ostringstream report;
+    Playtest run({.data = data.Path(), .fps = 20, .minutes = 2}, report);
+    run.Run([&] { return !run.Shop().IsLoading() && !GameManager::instance->queueCounter->QueueLine.empty(); });
+    GameManager::instance->queueCounter->Head().agent->maxSpeed = 0;
+    const Summary summary = run.Run();
+    EXPECT_EQ(summary.stalls, 1);
+    EXPECT_FALSE(summary.Passed());
+    EXPECT_THAT(report.str(), testing::HasSubstr("stall: diner"));
+}
+
+TEST_F(Playthrough, AMissedGoalFailsTheRun) {
+    std::ostringstream report;
+    EXPECT_FALSE(Playtest({.data = data.Path(), .goal = Goal::Tutorial, .minutes = 0.3}, report).Run().Passed());
+}
+
+TEST(PlaytestCommandLine, IsReadOrRefused) {
+    using Words = std::vector<std::string_view>;
+    const auto options = PlaytestOptions::Parse(Words{"--data", "d", "--until", "level:4", "--fps", "30", "--ads"});
+    EXPECT_EQ(std::tuple(options.goal, options.level, options.fps, options.ads), std::tuple(Goal::Level, 4, 30, true));
+
+    for (const Words& words : {Words{"--until", "complete"},
+                               {"--data", "d"},
+                               {"--data", "d", "--until", "level:x"},
+                               {"--data", "d", "--minutes", "1", "--fps", "0"},
+                               {"--data"},
+                               {"--cheat"}}) {
+        EXPECT_THROW(PlaytestOptions::Parse(words), std::invalid_argument) << testing::PrintToString(words);
+    }
+}
 
 /// Everything the player has earned: his balance, what lies on the piles and what he has paid for areas.
 int Wealth() {

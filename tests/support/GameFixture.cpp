@@ -4,47 +4,14 @@
 #include "content/shop/Chain.h"
 #include "content/shop/Shop.h"
 #include "engine/input/Input.h"
-#include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
-#include "game/core/SQLiteDatabaseManager.h"
 #include "game/floor/PlayerController.h"
 #include "game/meta/UIManager.h"
 #include "game/services/house/HousePlacard.h"
 #include "host/render/Offscreen.h"
 
 namespace brumvale {
-namespace {
-
-/// The last area of each level.
-constexpr AreaId kLevelEnds[] = {AreaId::TableB,     AreaId::HrDesk,       AreaId::Office,
-                                 AreaId::SkinRoom,   AreaId::Sofa,         AreaId::BigTableB,
-                                 AreaId::BackOffice, AreaId::PizzaCounter, AreaId::PizzaTableC};
-
-}  // namespace
-
-void GameFixture::BuyUpTo(AreaId last, int money, int diamonds) {
-    using Save = SQLiteDatabaseManager;
-    Save::Prepare();
-    const TuningFile tuning = ReadTuning("shop");
-    int stars = 0;
-    for (int area = 0; area <= static_cast<int>(last); ++area) {
-        const Unlockable record = ReadAreaRecord(tuning, static_cast<AreaId>(area));
-        Save::SaveIsPurchased(record.index, true);
-        stars += record.stars_added;
-    }
-    const auto level = std::ranges::count_if(
-        kLevelEnds, [last](AreaId end) { return end < last || (end == last && end == AreaId::TableB); });
-    Save::SetCurrentLevel(static_cast<int>(level));
-    Save::SetStars(stars);
-    Save::SetMoney(money);
-    Save::SetDiamond(diamonds);
-    for (const char* key :
-         {"InitialMoneyCollected", "Pick up the donut", "Drop it on the counter", "Sell donut", "Clean Table",
-          "callTutorialDone", "VipTutorialDone", "VeloggerTutorialDone", "DeliveryGuyTutorialDone"}) {
-        GameConstants::MarkDone(key);
-    }
-}
 
 int GameFixture::PriceOf(AreaId area) {
     return ReadAreaRecord(ReadTuning("shop"), area).price;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "content/shop/AreaId.h"
 #include "engine/ui/Button.h"
+#include "playtest/PreparedSave.h"
 #include "support/EngineFixture.h"
 
 namespace brumvale {
@@ -14,10 +14,6 @@ class PlayerController;
 /// The real scene, on a save that the test may prepare first.
 class GameFixture : public EngineFixture {
 protected:
-    /// Writes a save in which the tutorial and the intros are over and every area up to `last` is bought, at the level
-    /// that area belongs to. Call it before `Launch`.
-    static void BuyUpTo(AreaId last, int money = 0, int diamonds = 0);
-
     static int PriceOf(AreaId area);
 
     /// Loads the scene and runs it until the loading screen has gone and the controls are there.

@@ -80,6 +80,17 @@ Model Bill() {
     return m;
 }
 
+Model BuriedBills() {
+    const Vec3 size{1.65f, kBillSize.y, 1.66f};
+    const Color gap = kForest.Darker(0.35f);
+    Model m;
+    m.Box(kForest, size).Fade(kGreen);
+    m.Panel(kCream, {0.18, size.y}, {0.425, size.y / 2, -size.z / 2 - 0.005}).Mirror();
+    m.Panel(gap, {0.05, size.y}, {0, size.y / 2, -size.z / 2 - 0.005});
+    m.Panel(gap, {0.04, size.y}, {-size.x / 2 - 0.005, size.y / 2, -0.425}).Turn(0, 90).Repeat(3, {0, 0, 0.425});
+    return m;
+}
+
 Model Trash() {
     Model m;
     m.Cone(kSteel, 0.38, 0.48, 0.06, {}, 10).Disc(kChocolate, 0.13, {-0.2, 0.07, -0.2}, 6);

@@ -20,6 +20,8 @@ Model Pizza(int kind);
 /// Two bills along x by four along z, 0.85 and 0.425 apart, make a layer.
 inline const Vec3 kBillSize{0.8f, 0.165f, 0.385f};
 Model Bill();
+/// A full layer, as it shows from the south and the west under another.
+Model BuriedBills();
 
 inline constexpr float kTrashHeight = 0.3f;
 Model Trash();

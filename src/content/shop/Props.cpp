@@ -26,10 +26,12 @@ Model Puff() {
 }
 
 void BuildBillLayer(Object& layer) {
-    auto& spots = layer.Add<StockPileLayer>().DollarSpots;
+    auto& bills = layer.Add<StockPileLayer>();
+    bills.block = Show(layer, Shared(models::BuriedBills), {}, 0, materials::kMatt);
+    bills.block->SetActive(false);
     for (int i = 0; i < StockPileLayer::kSpots; ++i) {
         const int row = i / 2;
-        spots.emplace_back(layer.AddChild("Spot", {(i % 2 - 0.5f) * 0.85f, 0, (1.5f - row) * 0.425f}));
+        bills.DollarSpots.emplace_back(layer.AddChild("Spot", {(i % 2 - 0.5f) * 0.85f, 0, (1.5f - row) * 0.425f}));
     }
 }
 

@@ -110,6 +110,14 @@ TuningFile TuningFile::Table(std::string_view key) const {
     return {documents_, PathOf(key) + '.'};
 }
 
+std::vector<TuningFile> TuningFile::Subtables(std::string_view key) const {
+    const toml::table* table = documents_->At(PathOf(key)).as_table();
+    if (!table) Reject(key, "a table");
+    std::vector<TuningFile> tables;
+    for (const auto& entry : *table) tables.push_back(Table(fmt::format("{}.{}", key, entry.first.str())));
+    return tables;
+}
+
 std::vector<TuningFile> TuningFile::Tables(std::string_view key) const {
     return ReadEach(ElementKeys(key), [&](std::string_view element) { return Table(element); });
 }

@@ -40,6 +40,8 @@ public:
 
     TuningFile Table(std::string_view key) const;
     std::vector<TuningFile> Tables(std::string_view key) const;
+    /// The tables within a table, in the order of their names.
+    std::vector<TuningFile> Subtables(std::string_view key) const;
 
     /// For checks of the caller's own: `Reject("prices", "five entries")`.
     [[noreturn]] void Reject(std::string_view key, std::string_view expected) const;

@@ -68,6 +68,8 @@ void SQLiteDatabaseManager::Prepare() {
         Save().CreateTable<StockPileAmount>();
         Save().CreateTable<ExtraStarInfo>();
         if (Save().Count<UserInfo>() == 0) Save().Insert(UserInfo{});
+        // A file that can only be read must fail here, and not at the first sale.
+        Save().Update(PlayerRow());
     });
 }
 

@@ -96,6 +96,9 @@ int MoneyStockPile::BillsPerUnit() const {
 void MoneyStockPile::AddBill() {
     if (billCount % StockPileLayer::kSpots == 0) AddLayer();
     Hop(Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.at(billCount++)), {});
+    if (billCount % StockPileLayer::kSpots == 0 && Count(StockPileList) > 1) {
+        StockPileList.end()[-2]->Get<StockPileLayer>()->Invoke(&StockPileLayer::Bury, kBillHopSeconds);
+    }
 }
 
 void MoneyStockPile::AddLayer() {

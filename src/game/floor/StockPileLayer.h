@@ -11,6 +11,14 @@ public:
 
     /// In the order they are filled.
     Handles<Object> DollarSpots;
+    /// Looks like a full layer from the side. It starts inactive.
+    Handle<Object> block;
+
+    /// Another layer lies on top, so one block can stand in for all the bills.
+    void Bury() {
+        for (const auto& spot : DollarSpots) spot->Destroy();
+        block->SetActive(true);
+    }
 };
 
 }  // namespace brumvale

@@ -1,0 +1,147 @@
+#include <SQLiteCpp/Database.h>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "engine/ui/Text.h"
+#include "game/core/LoadingScreen.h"
+#include "playtest/Playtest.h"
+#include "playtest/PreparedSave.h"
+#include "support/TempFolder.h"
+
+namespace brumvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(file, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+/// A complete shop that has been played for a moment, so that every file and key is there.
+class DamagedSave : public testing::Test {
+protected:
+    DamagedSave() {
+        {
+            Platform platform = MakePlatform(data.Path());
+            const Engine engine(platform, {});
+            BuyEverything();
+        }
+        Play();
+    }
+
+    /// Plays for long enough to restore and sell. `message` is what the loading screen says, if it refuses the save.
+    Summary Play() {
+        std::ostringstream report;
+        Playtest run({.data = data.Path(), .fps = 20, .minutes = 0.6}, report);
+        const Summary summary = run.Run();
+        const auto& loading = ShopView::Find<LoadingScreen>();
+        message = loading.failurePanel->IsActive() ? loading.failureText->GetText() : "";
+        EXPECT_EQ(summary.exceptions, 0);
+        return summary;
+    }
+
+    void ExpectRefusedAndUntouched() {
+        const std::string before = Contents(database);
+        EXPECT_FALSE(Play().reached);
+        EXPECT_THAT(message, testing::HasSubstr(database.string()));
+        EXPECT_TRUE(Contents(database) == before);
+    }
+
+    TempFolder data;
+    const fs::path database = data.Path() / "GameDatabase.db";
+    const fs::path preferences = data.Path() / "preferences.json";
+    std::string message;
+};
+
+/// Makes a file or folder read-only for a while, also for root.
+class WriteProtection {
+public:
+    explicit WriteProtection(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::remove);
+        LetRootOverride(false);
+    }
+    ~WriteProtection() {
+        LetRootOverride(true);
+        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+private:
+    static void LetRootOverride(bool allowed) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
+        rights[0].effective = rights[0].permitted & ~(allowed ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
+    }
+
+    fs::path path_;
+};
+
+TEST_F(DamagedSave, AnUnwritableDatabaseOrFolderIsNamedAndLeftAsItIs) {
+    for (const fs::path& locked : {data.Path(), database}) {
+        SCOPED_TRACE(locked);
+        const WriteProtection protection(locked);
+        ExpectRefusedAndUntouched();
+    }
+}
+
+TEST_F(DamagedSave, TheGamePlaysOnWhenThePreferencesCannotBeWritten) {
+    fs::remove(preferences);
+    fs::create_directories(preferences / "in the way");
+    const Summary summary = Play();
+    EXPECT_EQ(summary.built, summary.buildable);
+}
+
+TEST_F(DamagedSave, ATruncatedOrGarbageDatabaseIsNamedAndLeftAsItIs) {
+    const std::string whole = Contents(database);
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() / 2 + 100), whole.substr(0, 50), std::string(9000, 'x'),
+          whole.substr(0, 4096) + std::string(whole.size() - 4096, '\x7f')}) {
+        SCOPED_TRACE(damaged.size());
+        std::ofstream(database, std::ios::binary) << damaged;
+        ExpectRefusedAndUntouched();
+    }
+}
+
+TEST_F(DamagedSave, UnreadablePreferencesAreKeptAsideAndTheShopStaysBuilt) {
+    const std::string whole = Contents(preferences);
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("\xff\xfe[[")}) {
+        std::ofstream(preferences) << damaged;
+        const Summary summary = Play();
+        EXPECT_EQ(summary.built, summary.buildable);
+        EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(data.Path()),
+                                        [&](const auto& file) { return Contents(file) == damaged; }));
+    }
+}
+
+TEST_F(DamagedSave, ValuesOutOfRangeReadAsSafeOnes) {
+    const nlohmann::json sound = nlohmann::json::parse(Contents(preferences));
+    for (const char* value : {"2147483647", "-2147483648", "99999999999999", "1e30", "'words'"}) {
+        SCOPED_TRACE(value);
+        SQLite::Database(database, SQLite::OPEN_READWRITE)
+            .exec(
+                fmt::format("UPDATE UserInfo SET StarsKey = {0}, MoneyKey = {0}, CurrentLevelKey = {0}, DiamondKey = "
+                            "{0}, SkinIndex = {0}; UPDATE LandInfo SET PriceRemainingKey = {0}; UPDATE StockPileAmount "
+                            "SET StockPileAmountKey = {0}; UPDATE ExtraStarInfo SET ExtraStarKey = {0}",
+                            value));
+        nlohmann::json damaged = sound;
+        for (auto& entry : damaged) entry = *value == '\'' ? nlohmann::json("words") : nlohmann::json::parse(value);
+        std::ofstream(preferences) << damaged;
+
+        const Summary summary = Play();
+        EXPECT_EQ(summary.built, summary.buildable);
+        EXPECT_GE(summary.money, 0);
+        EXPECT_THAT(summary.level, testing::AllOf(testing::Ge(1), testing::Le(11)));
+    }
+}
+
+}  // namespace
+}  // namespace brumvale

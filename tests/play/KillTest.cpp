@@ -1,0 +1,137 @@
+#include <SQLiteCpp/Database.h>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include "game/core/SQLiteDatabaseManager.h"
+#include "game/expansion/CurrentTask.h"
+#include "game/expansion/PurchaseAreaBehaviour.h"
+#include "game/expansion/stations/UpgradeStation.h"
+#include "game/expansion/stations/WorldToScreenCanvas.h"
+#include "game/staff/UpgradePanel.h"
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+namespace brumvale {
+namespace {
+
+using Save = SQLiteDatabaseManager;
+
+/// What the player owns, as a running game sees it.
+struct Holdings {
+    int built = 0;
+    int specials = 0;
+    int upgrades = 0;
+    /// Money that has gone into areas, finished or not.
+    int paid = 0;
+};
+
+class LongKillTest : public testing::Test {
+protected:
+    LongKillTest()
+        : seen(*static_cast<Holdings*>(
+              mmap(nullptr, sizeof(Holdings), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {}
+    ~LongKillTest() override { munmap(&seen, sizeof(Holdings)); }
+
+    PlaytestOptions Options(int seed) const {
+        return {.data = data.Path(),
+                .seed = static_cast<std::uint64_t>(seed),
+                .fps = 30,
+                .goal = PlaytestOptions::Goal::Complete};
+    }
+
+    static Holdings Take(const ShopView& shop, const std::vector<UpgradePanel*>& desks) {
+        Holdings holdings{.built = shop.Built()};
+        for (const auto* sign : shop.stations)
+            holdings.specials += Save::LoadExtraStar(sign->station->_upgradeTask->_unlockable->index);
+        for (const UpgradePanel* desk : desks)
+            holdings.upgrades += desk->speedLevel() + desk->capacityLevel() + desk->third.Level();
+        for (const PurchaseAreaBehaviour* area : shop.areas) {
+            const Unlockable& record = *area->_currentTask->_unlockable;
+            holdings.paid += record.price - Save::LoadLandRemainingPrice(record.index, record.price);
+        }
+        return holdings;
+    }
+
+    /// Has the kernel kill this process, wherever it is by then.
+    static void DieIn(int microseconds) {
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGKILL;
+        timer_t timer{};
+        const itimerspec when{{}, {0, (microseconds + 1) * 1000L}};
+        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+            _exit(EXIT_FAILURE);
+    }
+
+    /// The child's part. Purchases are over in moments, so most deaths are timed from the start of one.
+    [[noreturn]] void PlayUntilKilled(int round) {
+        RandomSequence dice(round);
+        if (round % 10 == 0) DieIn(dice.Range(0, 60'000));
+        std::ostringstream report;
+        Playtest run(Options(round), report);
+        run.Run([&] { return !run.Shop().IsLoading(); });
+        if (round % 10 == 1) DieIn(dice.Range(0, 60'000));
+
+        const auto desks = Scene::Root().GetAll<UpgradePanel>();
+        int wallet = 0;
+        const Summary summary = run.Run([&] {
+            const int before = std::exchange(wallet, Save::Money() + Save::Diamond());
+            if (wallet < before || run.Shop().Built() != seen.built) {
+                seen = Take(run.Shop(), desks);
+                DieIn(dice.Range(0, dice.Range(0, 6000)));
+            }
+            return false;
+        });
+        if (summary.Passed()) raise(SIGKILL);
+        _exit(EXIT_FAILURE);
+    }
+
+    void ExpectNothingLost() {
+        SQLite::Database file(data.Path() / "GameDatabase.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        ASSERT_EQ(file.execAndGet("PRAGMA integrity_check").getString(), "ok");
+
+        std::ostringstream report;
+        Playtest run(Options(0), report);
+        ASSERT_EQ(run.Run([&] { return !run.Shop().IsLoading(); }).exceptions, 0);
+        const Holdings found = Take(run.Shop(), Scene::Root().GetAll<UpgradePanel>());
+        EXPECT_GE(found.built, seen.built);
+        EXPECT_GE(found.specials, seen.specials);
+        EXPECT_GE(found.upgrades, seen.upgrades);
+        EXPECT_GE(found.paid, seen.paid);
+        seen = found;
+
+        int stars = 0;
+        for (const CurrentTask* task : Scene::Root().GetAll<CurrentTask>()) {
+            if (Save::LoadIsPurchased(task->_unlockable->index)) stars += task->_unlockable->stars_added;
+        }
+        EXPECT_EQ(Save::Stars(), stars);
+    }
+
+    TempFolder data;
+    /// Shared with the child, which keeps it up to date until it dies.
+    Holdings& seen;
+};
+
+TEST_F(LongKillTest, AHundredKillsLoseNothingAndTheShopCanStillBeCompleted) {
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) PlayUntilKilled(round);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ExpectNothingLost();
+    }
+    RecordProperty("built_while_being_killed", seen.built);
+    EXPECT_GT(seen.built, 20);
+
+    std::ostringstream report;
+    EXPECT_TRUE(Playtest(Options(0), report).Run().Passed()) << report.str();
+}
+
+}  // namespace
+}  // namespace brumvale
