@@ -119,6 +119,12 @@ void BuildEmployees(const Shop& shop, const Kitchen& kitchen) {
         shop.game.Employee.emplace_back(employee);
         shop.game.Employee_Ref.emplace_back(employee.Owner());
     }
+    for (const auto& employee : shop.game.Employee) {
+        for (const auto& other : shop.game.Employee) {
+            employee->colleagues.emplace_back(other);
+            employee->aiTaskManagerPizzaCycle->colleagues.emplace_back(other->aiTaskManagerPizzaCycle);
+        }
+    }
 }
 
 }  // namespace brumvale

@@ -67,11 +67,8 @@ void TaskCycle::PerformTaskAction() {
 void TaskCycle::SetNextTask() {
     switch (currentTaskState) {
         case Pick:
-            if (!ChooseMachine()) ApplyShelfRule();
-            break;
         case PickAgain:
-            ChooseMachine();
-            break;
+            return ChooseMachine();
         case DeliverToCounter:
             return WalkTo(cashCounter);
         case CleanDirtyTable:
@@ -97,10 +94,23 @@ bool TaskCycle::NapIfDue() {
     return true;
 }
 
-bool TaskCycle::ChooseMachine() {
-    const auto ready = std::ranges::find_if(machines, [](const Machine& m) { return !m.maker->products.empty(); });
-    WalkTo((ready != machines.end() ? *ready : machines.front()).spot);
-    return ready != machines.end();
+// Of those who wait at a machine, only one goes over to another. If all went, the same one would come last every time.
+void TaskCycle::ChooseMachine() {
+    const ProductMaker* waitingAt = HasArrived() ? TargetMachine() : nullptr;
+    const auto isWorthTheWalk = [&](const Machine& machine) {
+        if (machine.maker->products.empty()) return false;
+        if (!waitingAt || machine.maker == waitingAt) return true;
+        return std::ranges::none_of(colleagues,
+                                    [&](const TaskCycle* other) { return other->TargetMachine() == machine.maker; });
+    };
+    const auto chosen = std::ranges::find_if(machines, isWorthTheWalk);
+    WalkTo((chosen != machines.end() ? *chosen : machines.front()).spot);
+}
+
+const ProductMaker* TaskCycle::TargetMachine() const {
+    const auto target =
+        std::ranges::find_if(machines, [this](const Machine& machine) { return machine.spot == agent->Target(); });
+    return target != machines.end() ? target->maker.Get() : nullptr;
 }
 
 // An employee whose turn at the shelf has come does not wait for a full load if the shelf has no room for one.

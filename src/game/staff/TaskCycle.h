@@ -24,6 +24,8 @@ public:
 
     /// In order of preference.
     std::vector<Machine> machines;
+    /// Every employee's round in this wing.
+    Handles<TaskCycle> colleagues;
     /// Where to stand at this wing's pan and at the take-away shelf.
     Handle<Object> cashCounter;
     Handle<Object> pickUpCounterPos;
@@ -61,8 +63,10 @@ protected:
 private:
     bool DeliverStrayLoad();
     void Animate();
-    /// Heads for the first machine with something ready, and returns whether there is one.
-    bool ChooseMachine();
+    /// Heads for the first machine with something ready, or else for the first of all.
+    void ChooseMachine();
+    /// The machine the employee stands at or is heading for, or null.
+    const ProductMaker* TargetMachine() const;
     void ApplyShelfRule();
     void VisitShelf();
 

@@ -38,7 +38,7 @@ private:
 class LongUnattendedShop : public StaffFixture, public testing::WithParamInterface<Shift> {};
 
 TEST_P(LongUnattendedShop, KeepsSellingAndCleaningForHalfAnHour) {
-    constexpr double kLongestTask = 150;
+    constexpr double kLongestTask = 120;
     constexpr double kLongestLull = 420;
     const auto& shift = GetParam();
     BuyUpTo(shift.last);
@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(, LongUnattendedShop,
                          testing::Values(Shift{"OneSlowEmployee", AreaId::SkinRoom, 1, 0, 30, 1},
                                          Shift{"SlowStaff", AreaId::SkinRoom, 5, 0, 60, 1},
                                          Shift{"FastStaff", AreaId::SkinRoom, 5, 5, 30, 1},
+                                         Shift{"FastStaffAtTheDriveThru", AreaId::DriveThru, 5, 5, 30, 2},
                                          Shift{"SlowStaffInTheWholeShop", AreaId::PizzaTableD, 5, 0, 30, 4},
                                          Shift{"FastStaffInTheWholeShop", AreaId::PizzaTableD, 5, 5, 30, 4}),
                          testing::PrintToStringParamName());
