@@ -5,6 +5,7 @@
 namespace brumvale {
 
 struct ShareIntent {
+    std::string type;
     std::string subject;
     std::string text;
     std::string chooserTitle;

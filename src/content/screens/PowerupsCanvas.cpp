@@ -21,7 +21,11 @@ void AddBoosterPanel(const Shop& shop) {
     okay.onClick.Subscribe(shop.hud, &UIManager::DisableBoosterPanel);
 
     shop.hud.BoosterPanel = panel.root;
-    shop.game.boosterController->Owner().Get<Button>()->onClick.Subscribe(shop.hud, &UIManager::EnableBoosterPanel);
+
+    StyledButton& about =
+        AddRoundButton(shop.game.boosterController->Owner(), TopLeft(0, 0, 84, 84), "❔", palette::kSlate);
+    about.Owner().SetName("About the booster");
+    about.onClick.Subscribe(shop.hud, &UIManager::EnableBoosterPanel);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "content/kit/UiKit.h"
 #include "content/models/People.h"
 #include "content/shop/Shop.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PopIn.h"
 #include "engine/ui/PressArea.h"
+#include "game/core/SoundManager.h"
 #include "game/meta/SkinTrigger.h"
 
 namespace brumvale {
@@ -37,7 +39,9 @@ void BuildSkinPanel(const Shop& shop, SkinTrigger& room) {
     Object& card = AddCard(panel, Bottom(0, 245, 1000, 440));
     card.Add<PopIn>();
     AddRibbon(card, Top(0, 0, 560, 110), "Dressing room", palette::kPurple);
-    AddCloseButton(card, TopRight(-50, -10, 104, 110)).onClick.Subscribe(room, &SkinTrigger::CloseSkinChange);
+    Button& close = AddCloseButton(card, TopRight(-50, -10, 104, 110));
+    close.onClick.Subscribe(room, &SkinTrigger::CloseSkinChange);
+    close.onClick.Subscribe(room, [&room] { room.audioSource->PlayOnce(*SoundManager::instance->clips.buySkin); });
 
     Object& row = AddRow(card, At(0, -30, 0, 250), 18);
     room.layoutGroup = row.Get<LayoutGroup>();

@@ -40,7 +40,7 @@ std::array<Link, kAreaCount> Links() {
     };
     return {{
         {"main_gate", "🚪", "Create a door", kMainGate, {0, 0, -2.6f}},
-        {"table_a", "🪑", "Create a table", kTableA},
+        {"table_a", "🪑", "Create The Table", kTableA},
         {"machine_a", "🍩", "Create a donut machine", kDonutMachines[0], inFront},
         {"donut_counter", "🛎", "Create a counter", kDonutCounter, behind},
         // It appears with the counter, when the first sale is what matters: an empty line names that step.

@@ -15,6 +15,7 @@
 #include "engine/physics/ThirdPersonController.h"
 #include "game/core/GameManager.h"
 #include "game/expansion/CurrentTask.h"
+#include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/floor/CameraPanningManager.h"
 #include "game/floor/DonutMakerBehaviour.h"
 #include "game/floor/MoneyStockPile.h"
@@ -97,6 +98,9 @@ void AddPointer(const Shop& shop, const Player& player, const Hud& hud) {
         ui::AddRoundButton(hud.root, ui::BottomLeft(130, 150, 150, 150), "🧭", palette::kWhite);
     button.Owner().SetName("Navigate");
     button.onClick.Subscribe(pointer, &ArrowPointer::NavigateToCurrentTarget);
+    // The first look into the shop is the pointer's, in place of the table's own pan.
+    shop[AreaId::MainGate].task.myEvent.Subscribe(pointer, &ArrowPointer::NavigateToCurrentTargetInStart);
+    shop[AreaId::TableA].behaviour.TargetCamera = nullptr;
     pointer.navigateButton = shop.game.Owner().Get<CameraPanningManager>()->navigateButton = button.Owner();
 }
 

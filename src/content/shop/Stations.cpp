@@ -10,6 +10,7 @@
 #include "content/shop/StationSite.h"
 #include "content/shop/StationTuning.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
@@ -24,6 +25,7 @@
 #include "game/expansion/stations/SmallTableUpgradeManager.h"
 #include "game/expansion/stations/SofaTableUpgradeManager.h"
 #include "game/expansion/stations/WindowStation.h"
+#include "game/expansion/stations/WorldToScreenCanvas.h"
 #include "game/floor/DonutMakerBehaviour.h"
 #include "game/floor/PizzaMakerBehaviour.h"
 #include "game/meta/UIManager.h"
@@ -58,11 +60,20 @@ const std::map<AreaId, Entry> kTables{
 // In the kitchen's order.
 constexpr Entry kDonutMachines[] = {{"machine_a", AreaId::HrDesk}, {"machine_b", AreaId::Sofa}};
 constexpr Entry kGrandMachine{"grand_machine", AreaId::TakeAway};
-constexpr Entry kPizzaMachines[] = {{"pizza_machine_a", AreaId::PizzaTableB},
-                                    {"pizza_machine_b", AreaId::PizzaMachineB}};
+constexpr Entry kPizzaMachines[] = {{"pizza_machine_a", AreaId::PizzaTableB}, {"pizza_machine_b", AreaId::PizzaTableD}};
 
 auto MeshesOf(Model (*shape)(int)) {
     return [shape](int model) { return Shared(shape, model); };
+}
+
+void Link(DonutMachineManager& station, DonutMakerBehaviour& maker, const std::vector<int>& limits) {
+    station.donutMakerBehaviour = maker;
+    station.donutMakingValue = limits;
+}
+
+void Link(PizzaMachineManager& station, PizzaMakerBehaviour& maker, const std::vector<int>& limits) {
+    station.pizzaMakerBehaviour = maker;
+    station.pizzaMakingValue = limits;
 }
 
 /// The inactive cashier who takes the player's place at `seller`.
@@ -116,8 +127,7 @@ struct StationBuilder {
         auto& station = Add<Station>(
             {entry.name, entry.revealedBy, machine.model, MeshesOf(shape), {4.6f, 6}, {-0.8f, 4.6f, 0}}, buttons);
         const MachineModels values = tuning.Machine(kind);
-        station.maker = machine.maker;
-        station.makingValue = values.limits;
+        Link(station, machine.maker, values.limits);
         machine.maker.machineSpeeds = values.speeds;
         return station;
     }
@@ -128,8 +138,11 @@ struct StationBuilder {
                                             "donut", panels.donutMachines);
         }
         for (std::size_t i = 0; i < std::size(kPizzaMachines); ++i) {
-            AddMachine<PizzaMachineManager>(kitchen.pizzaMachines.at(i), kPizzaMachines[i], models::PizzaOven, "pizza",
-                                            panels.pizzaMachines);
+            auto& oven = AddMachine<PizzaMachineManager>(kitchen.pizzaMachines.at(i), kPizzaMachines[i],
+                                                         models::PizzaOven, "pizza", panels.pizzaMachines);
+            // Until the last area is built the camera is busy showing the next one.
+            if (kPizzaMachines[i].revealedBy == AreaId::PizzaTableD)
+                oven.worldToScreenCanvas->nextCamera = AddCamera(oven.Owner(), "Camera");
         }
         auto& grand = AddMachine<DonutMachineManager>(kitchen.donutMachines.back(), kGrandMachine,
                                                       models::GrandDonutMachine, "grand", panels.donutMachines);

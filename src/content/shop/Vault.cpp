@@ -8,6 +8,7 @@
 #include "content/shop/Props.h"
 #include "content/shop/Shop.h"
 #include "engine/physics/Collider.h"
+#include "game/core/ActivityEvents.h"
 #include "game/core/GameManager.h"
 #include "game/expansion/VaultManager.h"
 #include "game/meta/PopObjects.h"
@@ -58,6 +59,9 @@ void BuildVault(const Shop& shop) {
     vault.amountText = AddSafe(parts);
     vault.amountText1 = AddPanel(shop, vault);
     vault.Hide();
+    // It stands inside the shop, so it has nothing to offer while the gate is shut.
+    vault.show = false;
+    shop[AreaId::MainGate].surface.Add<ActivityEvents>().onShown.Subscribe(vault, &VaultManager::Show);
 
     shop.game.vaultManager = vault;
     AdsHandler::SetReward(RewardCode::Vault, [] { GameManager::instance->vaultManager->GiveReward(); });

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,12 @@ constexpr Seconds kBeforeMainGate{2};
 constexpr float kSplashProgress = 0.75f;
 
 }  // namespace
+
+void LoadingScreen::Start() {
+    // The screen takes the presses, but the keys would walk the player through a shop that is only half restored.
+    Input::MuteKeys(true);
+    StartRoutine(WakePlayArea());
+}
 
 Routine LoadingScreen::WakePlayArea() {
     co_await NextFrame{};
@@ -74,6 +81,7 @@ Routine LoadingScreen::HandOver() {
 
     co_await kStep;
     game.tutorial->Init();
+    Input::MuteKeys(false);
     Owner().SetActive(false);
     playAreaAudioSource->SetEnabled(true);
 }

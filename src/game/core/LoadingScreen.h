@@ -23,7 +23,7 @@ public:
     Handle<Object> everyThing;
 
 private:
-    void Start() override { StartRoutine(WakePlayArea()); }
+    void Start() override;
     void Update() override;
 
     Routine WakePlayArea();

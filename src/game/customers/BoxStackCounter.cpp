@@ -32,12 +32,15 @@ void BoxStackCounter::ProcessNextInQueue() {
 Routine BoxStackCounter::DropBoxToPan(Handle<PlayerController> carrier) {
     dropping.push_back(carrier);
     for (int left = carrier->boxCount(); left > 0 && carrier->boxCount() > 0; --left) {
-        Object& box = *carrier->RemoveBox();
-        BoxJump(box, panTransform->Position() + kUp * StackHeight(), kThrowDelay, [this, &box] { StackBoxOnPan(box); });
+        HandleBoxDropAnimation(*carrier->RemoveBox());
         co_await Seconds{kBetweenBoxes};
     }
     if (carrier->boxCount() == 0) carrier->StopPlayingPlayerHoldingAnimation();
     std::erase(dropping, carrier);
+}
+
+void BoxStackCounter::HandleBoxDropAnimation(Object& box) {
+    BoxJump(box, panTransform->Position() + kUp * StackHeight(), kThrowDelay, [this, &box] { StackBoxOnPan(box); });
 }
 
 void BoxStackCounter::StackBoxOnPan(Object& box) {

@@ -23,6 +23,7 @@ private:
     void OnTriggerExit(Object& other) override;
     void ProcessNextInQueue();
     Routine DropBoxToPan(Handle<PlayerController> carrier);
+    void HandleBoxDropAnimation(Object& box);
     void StackBoxOnPan(Object& box);
     float StackHeight() const;
 

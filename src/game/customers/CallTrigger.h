@@ -17,7 +17,8 @@ public:
     Handle<NpcController> npcController;
 
 private:
-    HoldTimer timerToCancelCall;
+    static constexpr float maxTimeToCancelCall = 3;
+    HoldTimer timerToCancelCall{maxTimeToCancelCall};
     bool CallEnded = false;
 };
 

@@ -20,14 +20,14 @@ Vec3 TopOfHand(const PlayerController& carrier) {
 
 }  // namespace
 
-void DrivThruBoxPickup::OnTriggerStay(Object& other) {
+void DrivThruBoxPickup::HandleCollision(const Object& other) {
     PlayerController* carrier = PlayerController::Of(other);
     if (!carrier || !carrier->HoldsNothingBut(&PlayerController::box_inhandList)) return;
     AddIfAbsent(collisionQueue, carrier);
     if (!isProcessing) StartRoutine(ProcessNextInQueue());
 }
 
-void DrivThruBoxPickup::OnTriggerExit(Object& other) {
+void DrivThruBoxPickup::RemoveFromQueue(const Object& other) {
     std::erase(collisionQueue, PlayerController::Of(other));
 }
 

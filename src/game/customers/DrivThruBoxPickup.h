@@ -13,8 +13,10 @@ public:
     Handle<DrivThruBoxOperation> _drivThruBoxOperation;
 
 private:
-    void OnTriggerStay(Object& other) override;
-    void OnTriggerExit(Object& other) override;
+    void OnTriggerStay(Object& other) override { HandleCollision(other); }
+    void OnTriggerExit(Object& other) override { RemoveFromQueue(other); }
+    void HandleCollision(const Object& other);
+    void RemoveFromQueue(const Object& other);
     Routine ProcessNextInQueue();
     Routine PickDonutsWithDelay(Handle<PlayerController> carrier);
     static Routine AnimateBoxToHand(Handle<Object> box, Handle<PlayerController> carrier);

@@ -64,6 +64,10 @@ Routine DriveThruManager::CheckBoxDelivery() {
     co_await Seconds{kRingLead};
 
     PlaySellSound();
+    HandleBoxDroppingAnimation();
+}
+
+void DriveThruManager::HandleBoxDroppingAnimation() {
     Object& box = *TakeLast(boxStackCounter->boxAvailableList);
     BoxJump(box, DriveThruQueueLine.front()->Owner().Position(), kThrowDelay, [this, &box] { Hidebox(box); });
 }

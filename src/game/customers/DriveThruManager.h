@@ -30,6 +30,7 @@ private:
     void FixedUpdate() override;
     bool HasStock() const override;
     Routine CheckBoxDelivery();
+    void HandleBoxDroppingAnimation();
     void Hidebox(Object& box);
     Routine ResetQueuePos();
     void ActivateTrigger() { TriggerPoints.front()->SetActive(true); }

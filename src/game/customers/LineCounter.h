@@ -42,6 +42,8 @@ public:
     Handles<Customer> QueueLine;
 
 protected:
+    using SendOff = std::function<void(Customer&)>;
+
     static constexpr float kRingSeconds = 0.3f;
     static constexpr Seconds kBeforeHandOver{0.1f};
 
@@ -87,19 +89,16 @@ protected:
     }
 
     /// Lets the head go, in three beats; `sendOff` tells it where to.
-    Routine Release(std::function<void(Customer&)> sendOff) {
+    Routine Release(SendOff sendOff) {
         constexpr Seconds kBeat{0.1f};
         constexpr Seconds kBeforeNextCustomer{0.15f};
         inReleasePosition = true;
-        Customer& customer = Head();
         co_await kBeat;
-        customer.mNpcAnimationController->PlayIdleAnimation();
+        ReleasePositionStep2();
         co_await kBeat;
-        sendOff(customer);
-        customer.HideCanvas();
-        TakeFirst(QueueLine);
+        ReleasePositionStep3(sendOff);
         co_await kBeforeNextCustomer;
-        inReleasePosition = once = false;
+        FinishReleasePosition();
     }
 
     /// Busy with a serve step, or with the payment and release of the head.
@@ -107,6 +106,15 @@ protected:
     bool inReleasePosition = false;
 
 private:
+    void ReleasePositionStep2() const { Head().mNpcAnimationController->PlayIdleAnimation(); }
+
+    void ReleasePositionStep3(const SendOff& sendOff) {
+        sendOff(Head());
+        TakeFirst(QueueLine)->HideCanvas();
+    }
+
+    void FinishReleasePosition() { inReleasePosition = once = false; }
+
     int GetQueueTargetPoint(const Object* target) const { return IndexOf(BuyerLinePos, target); }
 
     void Enqueue(Customer& customer, int slot) {

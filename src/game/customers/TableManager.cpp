@@ -71,10 +71,7 @@ void TableManager::DeleteTableFromAvailableQueue() {
 void TableManager::MarkTableClean() {
     _currentSeatNoTemp = _currentSeatNo = peopleOnSeats = 0;
     _remainingSeats = _totalSeats;
-    if (std::exchange(_isDirty, false)) {
-        ResetRotate();
-        NpcUsingTable.clear();
-    }
+    if (std::exchange(_isDirty, false)) SetChairClean();
     Yaxis = 0;
     TableTray->SetActive(true);
     Registry().DeleteTableFromDirtyTablesList(*this);
@@ -159,6 +156,11 @@ Routine TableManager::SetChairDirty() {
     if (!std::exchange(canSleep, false)) co_return;
     co_await kBeforeNextSleeper;
     GameManager::instance->StopNpcSleep();
+}
+
+void TableManager::SetChairClean() {
+    ResetRotate();
+    NpcUsingTable.clear();
 }
 
 void TableManager::MarkTableDirty() {

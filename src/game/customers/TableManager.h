@@ -66,6 +66,7 @@ private:
     Routine DismissDiners();
     void ActivateTrash();
     Routine SetChairDirty();
+    void SetChairClean();
     void MarkTableDirty();
     void GenerateMoney();
     void Rotate();
@@ -92,7 +93,8 @@ private:
     Handle<NpcController> sleepingNPC;
     Handle<NpcController> tempSleeping;
     RoutineHandle sleepCountdown;
-    HoldTimer timerToCancelCall;
+    static constexpr float maxTimeToCancelCall = 3;
+    HoldTimer timerToCancelCall{maxTimeToCancelCall};
     bool pauseTimer = false;
 };
 

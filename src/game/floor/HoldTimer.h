@@ -9,14 +9,14 @@ namespace brumvale {
 /// Counts how long the player has stood by someone, and shows it on a ring.
 class HoldTimer {
 public:
-    static constexpr float maxTimeToCancelCall = 3;
+    explicit HoldTimer(float holdSeconds) : seconds(holdSeconds) {}
 
     /// Adds a physics step, and tells whether the player has stood by for long enough.
     bool Advance(Image& ring) {
         elapsed += Time::Delta();
         ring.Owner().SetActive(true);
-        ring.fillAmount = elapsed / maxTimeToCancelCall;
-        return Time::Reached(elapsed, maxTimeToCancelCall);
+        ring.fillAmount = elapsed / seconds;
+        return Time::Reached(elapsed, seconds);
     }
 
     /// Starts over, with the ring empty.
@@ -27,6 +27,7 @@ public:
     }
 
 private:
+    float seconds;
     float elapsed = 0;
 };
 

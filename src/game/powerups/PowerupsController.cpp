@@ -30,15 +30,6 @@ void Claim(std::string_view event, RewardCode reward) {
     AdsHandler::Request(reward);
 }
 
-void Run(PowerUpTimer& timer) {
-    timer.Start(Timers().countdownTime);
-}
-
-void End(PowerUpTimer& timer) {
-    timer.Stop();
-    timer.ShowOffer(true);
-}
-
 template <class Value>
 Value InForce(const std::vector<Value>& values, int level, Value base) {
     return level > 0 ? values.at(level - 1) : base;
@@ -65,57 +56,59 @@ void PowerupsController::EnableRobot() {
 void PowerupsController::EnableSkateboardByAD() {
     if (Timers().isHoverBoard()) DisableHoverBoard();
     UIManager::instance->DisableSkateboardPowerupPanel();
-    Mount(Timers().skateboard, *SkateBoard, "Skateboard", maxSpeedSkateboard);
+    Timers().StartTimerSkateboard();
+    Mount(*SkateBoard, "Skateboard", maxSpeedSkateboard);
     playerObj->SetLocalRotation(Yaw(kSkatingYaw));
 }
 
 void PowerupsController::EnableHoverBoardByAd() {
     if (Timers().isSkating()) DisableSkateboard();
     UIManager::instance->DisableHoverBoardPowerupPanel();
-    Mount(Timers().hoverBoard, *HoverBoard, "HoverBoard", maxSpeedScooty);
+    Timers().StartTimerScooty();
+    Mount(*HoverBoard, "HoverBoard", maxSpeedScooty);
 }
 
 void PowerupsController::EnableCapacityByAD() {
     UIManager::instance->DisableCapacityPowerupPanel();
-    Run(Timers().capacity);
+    Timers().StartTimerCapacity();
     playerController->SetCapacity(Office().capacityValues.back() + kExtraCapacity);
 }
 
 void PowerupsController::EnableRobotByAD() {
     UIManager::instance->DisableRobotPowerupPanel();
-    Run(Timers().robot);
+    Timers().StartTimerRobot();
     cleaningBotTaskManager->Owner().SetActive(true);
 }
 
 void PowerupsController::DisableSkateboard() {
-    Dismount(Timers().skateboard, *SkateBoard, "Skateboard");
+    Timers().StopSkateboard();
+    Dismount(*SkateBoard, "Skateboard");
     playerObj->SetLocalRotation(kNoRotation);
 }
 
 void PowerupsController::DisableHoverBoard() {
-    Dismount(Timers().hoverBoard, *HoverBoard, "HoverBoard");
+    Timers().StopScooty();
+    Dismount(*HoverBoard, "HoverBoard");
 }
 
 void PowerupsController::DisableCapacity() {
-    End(Timers().capacity);
+    Timers().StopCapacity();
     playerController->SetCapacity(
         InForce(Office().capacityValues, Office().capacityLevel(), PlayerController::kBaseCapacity));
 }
 
 void PowerupsController::DisableRobot() {
-    Timers().robot.Stop();
+    Timers().StopRobot();
 }
 
-void PowerupsController::Mount(PowerUpTimer& timer, Object& board, std::string_view pose, float speed) {
-    Run(timer);
+void PowerupsController::Mount(Object& board, std::string_view pose, float speed) {
     board.SetActive(true);
     playerObj->SetLocalPosition(kOnDeck);
     _playeranimator->SetBool(pose, true);
     thirdPersonController->moveSpeed = speed;
 }
 
-void PowerupsController::Dismount(PowerUpTimer& timer, Object& board, std::string_view pose) {
-    End(timer);
+void PowerupsController::Dismount(Object& board, std::string_view pose) {
     board.SetActive(false);
     playerObj->SetLocalPosition({});
     _playeranimator->SetBool(pose, false);

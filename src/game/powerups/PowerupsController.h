@@ -9,7 +9,6 @@ namespace brumvale {
 class Animator;
 class CleaningBotTaskManager;
 class PlayerController;
-class PowerUpTimer;
 class ThirdPersonController;
 
 /// Grants the four power-ups and takes them away again.
@@ -30,7 +29,6 @@ public:
     void DisableSkateboard();
     void DisableHoverBoard();
     void DisableCapacity();
-    /// The robot finishes its work, and brings its offer back itself.
     void DisableRobot();
 
     /// The player's model, which stands on the board.
@@ -48,8 +46,8 @@ public:
     float minSpeed = 0;
 
 private:
-    void Mount(PowerUpTimer& timer, Object& board, std::string_view pose, float speed);
-    void Dismount(PowerUpTimer& timer, Object& board, std::string_view pose);
+    void Mount(Object& board, std::string_view pose, float speed);
+    void Dismount(Object& board, std::string_view pose);
 };
 
 }  // namespace brumvale

@@ -4,6 +4,11 @@
 
 namespace brumvale {
 
+void TimerManager::End(PowerUpTimer& timer) {
+    timer.Stop();
+    timer.ShowOffer(true);
+}
+
 void TimerManager::Update() {
     if (skateboard.Tick()) powerupsController->DisableSkateboard();
     if (capacity.Tick()) powerupsController->DisableCapacity();

@@ -16,6 +16,16 @@ public:
     bool isHoverBoard() const { return hoverBoard.IsRunning(); }
     bool isRobot() const { return robot.IsRunning(); }
 
+    void StartTimerSkateboard() { Begin(skateboard); }
+    void StartTimerCapacity() { Begin(capacity); }
+    void StartTimerScooty() { Begin(hoverBoard); }
+    void StartTimerRobot() { Begin(robot); }
+    void StopSkateboard() { End(skateboard); }
+    void StopCapacity() { End(capacity); }
+    void StopScooty() { End(hoverBoard); }
+    /// The robot finishes its work, and brings its offer back itself.
+    void StopRobot() { robot.Stop(); }
+
     PowerUpTimer skateboard;
     PowerUpTimer capacity;
     PowerUpTimer hoverBoard;
@@ -26,6 +36,8 @@ public:
 private:
     void Awake() override { instance = this; }
     void Update() override;
+    void Begin(PowerUpTimer& timer) const { timer.Start(countdownTime); }
+    static void End(PowerUpTimer& timer);
 };
 
 }  // namespace brumvale

@@ -21,7 +21,8 @@ public:
 private:
     void StopSleep();
 
-    HoldTimer timerToCancelSleep;
+    static constexpr float maxTimeToCancelSleep = 3;
+    HoldTimer timerToCancelSleep{maxTimeToCancelSleep};
 };
 
 }  // namespace brumvale

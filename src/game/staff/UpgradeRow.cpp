@@ -38,6 +38,7 @@ void UpgradeRow::Grant() {
 
 void UpgradeRow::Restore() {
     level = std::clamp(GameConstants::LoadInt(names.key, 0), 0, Count(costs));
+    if (!Prefs().HasKey(names.key)) Prefs().SetInt(names.key, level);
     for (int index = 0; index < level; ++index) apply(index);
 }
 

@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "content/MainScene.h"
+#include "content/shop/Floorplan.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/LoadingScreen.h"
@@ -28,6 +30,17 @@ TEST_F(StartUp, AnUnreadableSaveIsNamedAndLeftAsItIs) {
     EXPECT_FALSE(loading.everyThing->IsActive());
     std::ifstream left(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), contents);
+}
+
+TEST_F(StartUp, TheKeysWalkThePlayerOnlyOnceLoadingHasEnded) {
+    BuyUpTo(AreaId::TableB);
+    Scene::Current().Load(BuildMainScene);
+    Input::InjectKey(Key::W, true);
+    const Object& loading = First<LoadingScreen>().Owner();
+    ASSERT_TRUE(AdvanceUntil([&] { return !loading.IsActive(); }, 20));
+    const auto walked = [] { return glm::distance(Carrier().Owner().Position(), floorplan::kPlayerStart); };
+    EXPECT_LT(walked(), 0.3f);
+    EXPECT_TRUE(AdvanceUntil([&] { return walked() > 2; }, 5));
 }
 
 TEST_F(StartUp, EachLevelBringsItsOwnVisitorsAndThoseOfTheLevelsBefore) {

@@ -1,10 +1,13 @@
 #include "content/shop/Chain.h"
+#include "content/shop/Floorplan.h"
 #include "content/shop/Shop.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/expansion/Unlockable.h"
+#include "game/meta/ArrowPointer.h"
 #include "game/meta/UIManager.h"
 #include "support/FloorFixture.h"
 
@@ -70,6 +73,17 @@ TEST_F(Purchase, ResumesAfterARestartAndCountsOnlyMoneyThatWasTaken) {
     Save::SetMoney(0);
     Advance(1);
     EXPECT_EQ(area._currentTask->remaningPrice, 35);
+}
+
+TEST_F(Purchase, TheOpenedGateIsFollowedByALookAtTheFirstTable) {
+    Launch();
+    SQLiteDatabaseManager::AddMoney(PriceOf(AreaId::MainGate));
+    StandAt(First<PurchaseAreaBehaviour>().Owner().Position());
+    const auto& pointer = First<ArrowPointer>();
+    ASSERT_TRUE(AdvanceUntil([&] { return pointer.navigateCam->Priority() == 21; }, 12));
+    EXPECT_LT(glm::distance(Flat(pointer.navigateObject->Position()), floorplan::kTableA), 0.1f);
+    EXPECT_EQ(UIManager::instance->objectiveText->GetText(), "Create The Table");
+    EXPECT_TRUE(AdvanceUntil([] { return UIManager::instance->cf2Canvas->IsActive(); }, 3));
 }
 
 TEST_F(Purchase, ThePizzaWingIsBuiltByItsCutSceneAndGrantsNothing) {

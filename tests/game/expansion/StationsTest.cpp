@@ -4,12 +4,14 @@
 #include "content/kit/Show.h"
 #include "content/models/Tables.h"
 #include "content/shop/Floorplan.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/customers/QueueCounter.h"
 #include "game/customers/TableManager.h"
+#include "game/expansion/stations/DonutMachineManager.h"
 #include "game/expansion/stations/DrivThruUpgradeManager.h"
 #include "game/expansion/stations/MachineStation.h"
 #include "game/expansion/stations/PackingTableStation.h"
@@ -62,7 +64,7 @@ TEST_F(Stations, TheFirstChoiceBuysTheStationOnceAndEveryChoiceSurvivesARestart)
     BuyUpTo(AreaId::TableD);
     Launch();
     const int stars = Save::Stars();
-    auto* machine = &Station<MachineStation>("DonutMachine0");
+    auto* machine = &Station<DonutMachineManager>("DonutMachine0");
     EXPECT_TRUE(machine->worldToScreenCanvas->arrow->IsActive());
 
     Open(*machine);
@@ -77,11 +79,11 @@ TEST_F(Stations, TheFirstChoiceBuysTheStationOnceAndEveryChoiceSurvivesARestart)
     EXPECT_FALSE(UIManager::instance->UpgradeCanvas.IsOpen());
 
     Restart();
-    machine = &Station<MachineStation>("DonutMachine0");
+    machine = &Station<DonutMachineManager>("DonutMachine0");
     EXPECT_TRUE(machine->models[1]->IsActive());
     EXPECT_EQ(ShownModels(*machine), 1);
     EXPECT_FALSE(machine->defaultModel->IsActive());
-    EXPECT_EQ(machine->maker->limit, machine->makingValue[1]);
+    EXPECT_EQ(machine->donutMakerBehaviour->donutMax, machine->donutMakingValue[1]);
     EXPECT_FALSE(machine->worldToScreenCanvas->arrow->IsActive());
     EXPECT_EQ(Save::Stars(), stars + 1);
 }
@@ -166,7 +168,7 @@ TEST_F(Stations, EveryKindOfStationGivesItsSpecialForAnAd) {
         Tap("Close");
     }
     EXPECT_EQ(Save::Diamond(), 0);
-    EXPECT_TRUE(Station<MachineStation>("DonutMachine2").maker->IsLive());
+    EXPECT_TRUE(Station<DonutMachineManager>("DonutMachine2").donutMakerBehaviour->IsLive());
     EXPECT_EQ(Station("DonutMachine0").CurrentModel(), -1);
 }
 
@@ -187,6 +189,14 @@ TEST_F(Stations, AllAreBackWhenLoadingEndsAndNoneSharesARowOrAKey) {
     }
     EXPECT_EQ(Save::Stars(), stars);
     EXPECT_EQ(stars, Game().levelStars.back()) << "the last target is everything there is to buy";
+}
+
+TEST_F(Stations, TheLastAreaShowsTheOvenThatIsLeftToUpgrade) {
+    BuyUpTo(AreaId::PizzaMachineB, PriceOf(AreaId::PizzaTableD));
+    Launch();
+    const VirtualCamera& camera = *Station("PizzaMachine1").worldToScreenCanvas->nextCamera;
+    StandAt(floorplan::kPizzaTables.back());
+    EXPECT_TRUE(AdvanceUntil([&] { return camera.Priority() == 21; }, 5));
 }
 
 TEST_F(Stations, AStoredModelThatDoesNotExistReadsAsTheDefault) {

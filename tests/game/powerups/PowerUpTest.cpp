@@ -133,6 +133,8 @@ TEST_F(PowerUpTest, AdvertsTakeTurnsOpenTheirPanelAndHideWhileAPowerUpRuns) {
 TEST_F(PowerUpTest, TheBoosterButtonOpensAPanelThatCanBeClosed) {
     Open();
     Tap("Booster");
+    EXPECT_FALSE(UIManager::instance->BoosterPanel->IsActive());
+    Tap("About the booster");
     EXPECT_TRUE(Hud().BoosterPanel->IsActive());
     Tap("Close booster");
     EXPECT_FALSE(Hud().PowerupsCanvas.IsOpen());

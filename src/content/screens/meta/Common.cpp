@@ -2,7 +2,7 @@
 
 #include "content/animations/Keys.h"
 #include "engine/animation/Animator.h"
-#include "game/meta/effects/ActivationEvent.h"
+#include "game/core/ActivityEvents.h"
 
 namespace brumvale {
 
@@ -27,7 +27,7 @@ StyledButton& AddHudButton(const Area& area, Object& column, std::string name, s
 }
 
 Event<>& WhenStanding(const Area& area) {
-    return area.surface.Add<ActivationEvent>().onActivated;
+    return area.surface.Add<ActivityEvents>().onShown;
 }
 
 Object& Pulsing(Object& element) {

@@ -52,7 +52,8 @@ void BuildServices(Object& root) {
     BuildAdLayer(root);
 
     Object& facade = root.AddChild("Ads");
-    facade.Add<AdsHandler>();
+    auto& ads = facade.Add<AdsHandler>();
+    ads.onNetworksInitialized.Subscribe(ads, &AdsHandler::DummyLoading);
     facade.Add<AdsManager>();
 
     BuildOfflinePause(root);

@@ -2,6 +2,7 @@
 
 #include "game/expansion/stations/DonutMachineUpgradeManager.h"
 #include "game/expansion/stations/MachineStation.h"
+#include "game/floor/DonutMakerBehaviour.h"
 
 namespace brumvale {
 
@@ -12,7 +13,12 @@ public:
 
     /// It has no default model, and a set of models of its own.
     bool isLevel2 = false;
+    Handle<DonutMakerBehaviour> donutMakerBehaviour;
     std::vector<int>& donutMakingValue = makingValue;
+
+private:
+    void SetSpeed(int model) override { donutMakerBehaviour->SetDonutMakingSpeed(model); }
+    int& Limit() override { return donutMakerBehaviour->donutMax; }
 };
 
 }  // namespace brumvale

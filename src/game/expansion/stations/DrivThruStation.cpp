@@ -19,7 +19,7 @@ void DrivThruStation::Upgrade(int model) {
     if (model < kModelCount) {
         Choose(model);
     } else {
-        Log::Info("No further upgrades available for {}.", title);
+        Log::Info("{}", noFurtherUpgrades);
     }
 }
 

@@ -15,8 +15,8 @@ public:
     /// `Choose`, for an index that may lie beyond the last model.
     void Upgrade(int model);
 
-    /// For the log.
-    std::string title;
+    /// Logged for an index beyond the last model.
+    std::string_view noFurtherUpgrades;
     /// Its panel of the HUD.
     Handle<Object> panel;
 

@@ -1,7 +1,5 @@
 #include "game/expansion/stations/MachineStation.h"
 
-#include "game/floor/ProductMaker.h"
-
 namespace brumvale {
 
 void MachineStation::Start() {
@@ -12,10 +10,10 @@ void MachineStation::Start() {
 }
 
 void MachineStation::Apply(int model) {
-    maker->SetMakingSpeed(model);
+    SetSpeed(model);
     if (model == kDefaultModel) return;
     _upgradeTask->Upgrade(Index());
-    maker->limit = makingValue.at(model);
+    Limit() = makingValue.at(model);
 }
 
 }  // namespace brumvale

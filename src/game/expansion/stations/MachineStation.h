@@ -6,8 +6,6 @@
 
 namespace brumvale {
 
-class ProductMaker;
-
 /// The station of a donut machine or a pizza oven: a model sets its speed and how much it holds.
 class MachineStation : public UpgradeStation {
 public:
@@ -15,12 +13,13 @@ public:
     /// A machine announces itself when it starts.
     void SetUpgradeTask() override {}
 
-    Handle<ProductMaker> maker;
     /// The stock limit of each model.
     std::vector<int> makingValue;
 
 protected:
     void Start() override;
+    virtual void SetSpeed(int model) = 0;
+    virtual int& Limit() = 0;
 
 private:
     void Apply(int model) override;

@@ -8,7 +8,7 @@ namespace brumvale {
 /// The station of the packing table: a model sets how many boxes may wait on it.
 class PackingTableStation : public DrivThruStation {
 public:
-    PackingTableStation() { title = "Packing Table"; }
+    PackingTableStation() { noFurtherUpgrades = "No further upgrades available for Packing Table."; }
 
     Handle<DrivThruBoxOperation> drivThruBoxOperation;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/expansion/stations/MachineStation.h"
 #include "game/expansion/stations/PizzaMachineUpgradeManager.h"
+#include "game/floor/PizzaMakerBehaviour.h"
 
 namespace brumvale {
 
@@ -11,9 +12,12 @@ class PizzaMachineManager : public MachineStation {
 public:
     void ShowUpgradePanel() override { PizzaMachineUpgradeManager::instance->ShowCanvas(*this); }
 
+    Handle<PizzaMakerBehaviour> pizzaMakerBehaviour;
     std::vector<int>& pizzaMakingValue = makingValue;
 
 private:
+    void SetSpeed(int model) override { pizzaMakerBehaviour->SetPizzaMakingSpeed(model); }
+    int& Limit() override { return pizzaMakerBehaviour->pizzaMax; }
     void Start() override {
         MachineStation::Start();
         if (IsBought()) Log::Error("Is purchaed");

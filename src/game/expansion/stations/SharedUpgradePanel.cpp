@@ -26,12 +26,12 @@ void SharedUpgradePanel::Choose(int model) {
     if (current) current->Choose(model);
 }
 
-void SharedUpgradePanel::UpgradeUsingDiamonds() {
+void SharedUpgradePanel::UpgradeSpecial() {
     if (current) current->UpgradeCounterUsingDiamonds(UpgradeStation::kSpecialModel);
 }
 
 void SharedUpgradePanel::UpgradeByWatchingAd() {
-    if (current) AdsHandler::Request(rewardCode);
+    AdsHandler::Request(rewardCode);
 }
 
 void SharedUpgradePanel::UpgradeByWatchingByAd() {

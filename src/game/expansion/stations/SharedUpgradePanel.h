@@ -30,8 +30,8 @@ public:
     void UpgradeTable1() { Choose(0); }
     void UpgradeTable2() { Choose(1); }
     void UpgradeTable3() { Choose(2); }
-    void UpgradeUsingDiamonds();
-    void UpgradeByWatchingAd();
+    void UpgradeUsingDiamonds() { UpgradeSpecial(); }
+    virtual void UpgradeByWatchingAd();
     /// The reward of the ad.
     void UpgradeByWatchingByAd();
 
@@ -46,6 +46,7 @@ protected:
 
 private:
     void Choose(int model);
+    void UpgradeSpecial();
 
     RewardCode rewardCode;
     Handle<UpgradeStation> current;

@@ -18,6 +18,9 @@ public:
     void ShowCanvas(SmallTableUpgradeManager& table);
     void ShowCanvas(BigTableUpgradeManager& table);
     void ShowCanvas(SofaTableUpgradeManager& table);
+    void UpgradeByWatchingAd() override {
+        if (CurrentStation()) SharedUpgradePanel::UpgradeByWatchingAd();
+    }
 
     ModelImages smallTableImages;
     ModelImages smallTable2Images;

@@ -9,7 +9,7 @@ namespace brumvale {
 /// The station of the drive-thru's window: any model comes with an employee who sells.
 class WindowStation : public DrivThruStation {
 public:
-    WindowStation() { title = "Drive Thru"; }
+    WindowStation() { noFurtherUpgrades = "No further upgrades available for Drive Thru."; }
 
     Handle<DriveThruManager> driveThruManager;
     Handle<Object> driveThruEmploy;

@@ -4,7 +4,6 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
-#include "game/core/Tags.h"
 #include "game/expansion/stations/UpgradeStation.h"
 #include "game/floor/CameraPanningManager.h"
 #include "game/meta/ArrowMovement.h"
@@ -20,7 +19,7 @@ Routine WorldToScreenCanvas::SetUp() {
 
     if (station->IsBought()) {
         arrow->SetActive(false);
-        station->SetUpgradeTask();
+        SetUpgrades();
         co_return;
     }
     if (nextCamera) {
@@ -29,6 +28,10 @@ Routine WorldToScreenCanvas::SetUp() {
     }
     if (auto* movement = arrow->Get<ArrowMovement>()) movement->currentTask = station->_upgradeTask;
     arrow->SetActive(true);
+}
+
+void WorldToScreenCanvas::SetUpgrades() const {
+    station->SetUpgradeTask();
 }
 
 void WorldToScreenCanvas::ShowRelatedCanvas() {
@@ -43,11 +46,11 @@ void WorldToScreenCanvas::OnDisable() {
 }
 
 void WorldToScreenCanvas::OnTriggerEnter(Object& other) {
-    if (other.HasTag(Tags::Player)) EnableUpgradeBtn();
+    if (other.HasTag(triggeringTag)) EnableUpgradeBtn();
 }
 
 void WorldToScreenCanvas::OnTriggerExit(Object& other) {
-    if (other.HasTag(Tags::Player)) HideButtonIfBought();
+    if (other.HasTag(triggeringTag)) HideButtonIfBought();
 }
 
 void WorldToScreenCanvas::EnableUpgradeBtn() {

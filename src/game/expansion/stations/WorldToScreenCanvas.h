@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Prefab.h"
+#include "game/core/Tags.h"
 
 namespace brumvale {
 
@@ -19,6 +20,7 @@ public:
     Handle<UpgradeStation> station;
     Prefab buttonPrefab;
     Handle<Object> worldPointReference;
+    std::string_view triggeringTag = Tags::Player;
     /// Null until the player first comes near.
     Handle<Object> instantiatedButton;
     Handle<Object> arrow;
@@ -35,6 +37,7 @@ private:
     void OnTriggerExit(Object& other) override;
 
     Routine SetUp();
+    void SetUpgrades() const;
     void EnableUpgradeBtn();
     void PlaceButton() const;
     void HideButtonIfBought() const;

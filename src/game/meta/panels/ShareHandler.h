@@ -11,8 +11,10 @@ public:
     void ShowSharePanel() { sharePanel->SetActive(true); }
     void CloseSharePanel() { sharePanel->SetActive(false); }
     void ShareGame() {
-        Outside().intents->Share(
-            {.subject = "Brumvale", .text = Outside().accounts.storePage, .chooserTitle = "Share via"});
+        Outside().intents->Share({.type = "text/plain",
+                                  .subject = "Brumvale",
+                                  .text = Outside().accounts.storePage,
+                                  .chooserTitle = "Share via"});
     }
 
     Handle<Object> sharePanel;

@@ -51,7 +51,7 @@ Routine Achievement::SetUp() {
     co_await kSetUpStep;
     LoadState();
     co_await kSetUpStep;
-    InvokeRepeating(&Achievement::UpdateScores, kUpdateSeconds, kUpdateSeconds);
+    InvokeRepeating(&Achievement::UpdateBoard, kUpdateSeconds, kUpdateSeconds);
 }
 
 void Achievement::InitializeSlots() {
@@ -116,6 +116,11 @@ void Achievement::AddPlayerScore() {
     if (loaded) field.StorePlayerScore();
 }
 
+void Achievement::UpdateBoard() {
+    UpdateScores();
+    if (Now() > slotEndTime) EndWindow();
+}
+
 void Achievement::UpdateScores() {
     const auto intervals = (std::min(Now(), slotEndTime) - lastUpdateTime) / scoreUpdateInterval;
     if (intervals >= 1) {
@@ -123,7 +128,6 @@ void Achievement::UpdateScores() {
         lastUpdateTime += intervals * scoreUpdateInterval;
         SaveState();
     }
-    if (Now() > slotEndTime) EndWindow();
 }
 
 void Achievement::Show() {

@@ -37,6 +37,7 @@ private:
     void LoadState();
     void SaveState();
 
+    void UpdateBoard();
     void UpdateScores();
     void Update4HourTimerUI();
     void EndWindow();

@@ -26,11 +26,11 @@ constexpr std::string_view namePool[] = {
     "Amelia",  "Henry",   "Mia",     "Benjam", "Ravi",  "Pooja",     "Sunil", "Neha",    "Kabir"};
 
 std::string ScoreKey(int slot) {
-    return fmt::format("Score_{}", slot);
+    return fmt::format("Score_{0}", slot);
 }
 
 std::string NameKey(int slot) {
-    return fmt::format("Name_{}", slot);
+    return fmt::format("Name_{0}", slot);
 }
 
 }  // namespace
