@@ -56,7 +56,10 @@ void BuildLevelCompletePanel(const Shop& shop) {
     panel.notEnoughDiamondsObject =
         AddLabel(modal.card, Bottom(195, 345, 400, 46), "Not enough diamonds", 36, palette::kRed).Owner();
 
-    StyledButton& claim = AddButton(modal.card, Bottom(0, 95, 420, 116), "Claim");
+    // The button comes a moment after the panel, into a slot that waits for it.
+    const Box slot = Bottom(0, 95, 420, 116);
+    AddLabel(AddPlate(modal.card, slot, kWell, 40).Owner(), Stretch(), "Well done!", 48, palette::kSteel);
+    StyledButton& claim = AddButton(modal.card, slot, "Claim");
     claim.Owner().SetName("Claim");
     claim.Owner().Add<PopIn>();
     claim.onClick.Subscribe([link] { link->ClaimReward(); });

@@ -23,6 +23,7 @@
 #include "game/meta/ArrowMovement.h"
 #include "game/meta/ArrowPointer.h"
 #include "game/meta/Tutorial.h"
+#include "game/meta/UIManager.h"
 
 namespace brumvale {
 namespace {
@@ -56,10 +57,11 @@ void AddIntroCameras(Tutorial& tutorial) {
     }
 }
 
-/// A finger that draws a figure of eight until the player has taken his first step.
+/// A finger that draws a figure of eight until the player has taken his first step. It comes and goes with the
+/// controls.
 void AddMovementHint(const Shop& shop, const Player& player) {
     using namespace ui;
-    Object& hint = AddScreen(shop.screens, "Movement hint", order::kControls + 1).root;
+    Object& hint = AddElement(*shop.hud.cf2Canvas, Stretch(), "Movement hint");
     hint.SetActive(false);
     shop.tutorial.movementObject = hint;
     AddOutlinedLabel(hint, Bottom(0, 600, 900, 90), "Drag to move", 64);

@@ -9,7 +9,6 @@ class CameraDirector : public Ambient<CameraDirector> {
 public:
     /// The camera being shown or blended to, or null.
     VirtualCamera* Shown() const { return shown_; }
-    bool IsBlending() const { return blend_ < 1; }
 
     /// Enters `camera` into the choice, ahead of all others of its priority.
     void Consider(VirtualCamera& camera);

@@ -21,7 +21,6 @@ public:
     void SetMesh(MeshPtr mesh);
 
     const Material& GetMaterial() const { return *material_; }
-    void SetMaterial(const Material& material) { material_ = &material; }
 
     /// The box around the mesh as it stands in the world. There must be a mesh.
     const Bounds& WorldBounds() const;

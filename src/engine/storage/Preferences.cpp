@@ -22,11 +22,6 @@ void Preferences::DeleteKey(std::string_view key) {
     changed_ |= values_.erase(std::string(key)) > 0;
 }
 
-void Preferences::DeleteAll() {
-    changed_ |= !values_.empty();
-    values_.clear();
-}
-
 void Preferences::Set(std::string_view key, Value value) {
     if (const auto entry = values_.find(key); entry != values_.end() && entry->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));

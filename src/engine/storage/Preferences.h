@@ -27,7 +27,6 @@ public:
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Writes the file now if anything has changed.
     void Save();

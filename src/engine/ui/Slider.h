@@ -13,7 +13,6 @@ public:
     float Value() const { return value_; }
     /// Clamps to the range, and raises `onValueChanged` if that is a change.
     void SetValue(float value);
-    float MaxValue() const { return max_; }
     void SetRange(float min, float max);
 
     void OnPress(Vec2 point) override { OnDrag(point); }

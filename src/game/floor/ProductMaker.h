@@ -12,9 +12,6 @@ class AudioSource;
 /// A machine that stacks up donuts or pizzas, one per cycle of its animation, until it holds its limit.
 class ProductMaker : public Component {
 public:
-    /// Runs at the speed of a model; -1 is the default model.
-    void SetMakingSpeed(int index);
-
     /// Makes one product at `instantiatePoint` and lets it hop onto the stack at `place`. A full machine stops.
     void Make(const Object& instantiatePoint, Handle<Object> place);
 
@@ -36,6 +33,8 @@ public:
 protected:
     explicit ProductMaker(float productHeight) : offsetValue(productHeight) {}
 
+    /// Runs at the speed of a model; -1 is the default model.
+    void SetMakingSpeed(int index);
     void OnPicked();
 
     /// On the stack or on the way there.

@@ -76,12 +76,6 @@ StyledButton& AddAdButton(Object& parent, const Box& box, std::string_view capti
     return button;
 }
 
-StyledButton& AddTextButton(Object& parent, const Box& box, std::string_view caption, Color color) {
-    auto& button = AddTarget<StyledButton>(parent, box, "Button");
-    button.caption = AddLabel(button.Owner(), Stretch(), caption, 46, color);
-    return button;
-}
-
 StyledButton& AddIconButton(Object& parent, const Box& box, std::string_view emoji, Color color) {
     return AddPictureButton(parent, box, emoji, color, FaceHeight(box) * 0.29f, FaceHeight(box) * 0.13f);
 }
@@ -110,13 +104,6 @@ Switch& AddSwitch(Object& parent, const Box& box, bool on) {
     toggle.sinkDepth = 3;
     toggle.SetOnWithoutNotify(on);
     return toggle;
-}
-
-Object& AddBadge(Object& parent, std::string_view mark) {
-    Object& badge = AddImage(parent, TopRight(-8, -8, 54, 54), Sprite::Circle()).Owner();
-    AddImage(badge, Stretch(4), Sprite::Circle(), palette::kRed);
-    AddOutlinedLabel(badge, Stretch(6), mark, 36).outlineColor = LipColor(palette::kRed);
-    return badge;
 }
 
 }  // namespace brumvale::ui

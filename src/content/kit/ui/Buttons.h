@@ -26,8 +26,6 @@ StyledButton& AddBlankButton(Object& parent, const Box& box, Color color = palet
 StyledButton& AddButton(Object& parent, const Box& box, std::string_view caption, Color color = palette::kGreen);
 /// Blue, with a play sign before the caption.
 StyledButton& AddAdButton(Object& parent, const Box& box, std::string_view caption);
-/// Bare words, for the lesser choice: "No, thanks".
-StyledButton& AddTextButton(Object& parent, const Box& box, std::string_view caption, Color color = palette::kSlate);
 
 /// The HUD's square button; 120 units suit it.
 StyledButton& AddIconButton(Object& parent, const Box& box, std::string_view emoji, Color color = palette::kWhite);
@@ -36,8 +34,5 @@ StyledButton& AddCloseButton(Object& parent, const Box& box = TopRight(-30, -30,
 
 /// 170 by 90 units suit it.
 Switch& AddSwitch(Object& parent, const Box& box, bool on = false);
-
-/// A red dot on the top right corner of a button, with a mark or a count.
-Object& AddBadge(Object& parent, std::string_view mark = "!");
 
 }  // namespace brumvale::ui

@@ -23,10 +23,6 @@ Canvas& AddFloorCanvas(Object& parent, const Vec3& localPosition, float yaw) {
     return parent.AddChild("FloorCanvas", localPosition, Euler(90, yaw, 0)).Add<Canvas>(CanvasSpace::Plane);
 }
 
-Canvas& AddWallCanvas(Object& parent, const Vec3& localPosition, float yaw) {
-    return parent.AddChild("WallCanvas", localPosition, Yaw(yaw)).Add<Canvas>(CanvasSpace::Plane);
-}
-
 Object& AddBubble(Object& billboard, Vec2 size, Color color) {
     constexpr float kTailLength = 26;
     constexpr float kDrop = 7;

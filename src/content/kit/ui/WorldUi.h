@@ -11,8 +11,6 @@ namespace brumvale::ui {
 Canvas& AddBillboard(Object& parent, const Vec3& localPosition, std::string name = "Billboard");
 /// Lies on the floor, with its top edge towards `yaw`.
 Canvas& AddFloorCanvas(Object& parent, const Vec3& localPosition, float yaw = 0);
-/// Stands upright, to be read by someone who looks along `yaw`.
-Canvas& AddWallCanvas(Object& parent, const Vec3& localPosition, float yaw = 0);
 
 /// A speech bubble whose tail points at the origin of a billboard. It pops in whenever it appears.
 Object& AddBubble(Object& billboard, Vec2 size = {170, 100}, Color color = palette::kWhite);

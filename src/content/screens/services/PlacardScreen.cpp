@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PopIn.h"
+#include "game/core/ActivityEvents.h"
+#include "game/core/SoundManager.h"
 #include "game/services/house/HousePlacard.h"
 
 namespace brumvale {
@@ -81,6 +83,14 @@ void BuildPlacard(Object& root) {
     placard.closeButton = AddCloseButton(screen, TopRight(-100, -100, 110, 116));
     placard.closeButton->onClick.Subscribe(placard, &HousePlacard::CloseEarly);
     screen.SetActive(false);
+
+    auto& activity = screen.Add<ActivityEvents>();
+    activity.onShown.Subscribe([] {
+        if (SoundManager::instance) SoundManager::instance->MuteMusic();
+    });
+    activity.onHidden.Subscribe([] {
+        if (SoundManager::instance) SoundManager::instance->PLayMusic();
+    });
 }
 
 }  // namespace brumvale
