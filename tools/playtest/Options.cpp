@@ -49,7 +49,7 @@ PlaytestOptions PlaytestOptions::Parse(std::span<const std::string_view> argumen
         } else if (flag == "--until") {
             ParseGoal(value(), options);
         } else if (flag == "--minutes") {
-            options.minutes = ParseNumber(flag, value(), 0.0, 1e6);
+            options.minutes = ParseNumber(flag, value(), 0.0, 1e4);
         } else if (flag == "--ads") {
             options.ads = true;
         } else if (flag == "--render") {

@@ -62,13 +62,16 @@ Playtest::Playtest(PlaytestOptions options, std::ostream& report)
     if (options_.render || !options_.shots.empty())
         view_ = std::make_unique<Offscreen>(kWidth, kHeight, options_.render ? Quality::Low : Quality::High);
     if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
+    // Taken and touched now, so that the samples do not pass for a leak of the game's.
+    updateMs_.assign(static_cast<std::size_t>(Minutes() * 60 * options_.fps), 0);
+    updateMs_.clear();
     shotsDue_.emplace_back(kLoadingShotTime, "loading");
 }
 
 Playtest::~Playtest() = default;
 
 Summary Playtest::Run(const std::function<bool()>& stop) {
-    const double end = options_.minutes.value_or(kDefaultMinutes) * 60;
+    const double end = Minutes() * 60;
     while (Time::RealNow() < end && !IsGoalReached() && !(stop && stop())) PlayFrame();
 
     summary_.reached = options_.goal == PlaytestOptions::Goal::None ? !shop_.IsLoading() : IsGoalReached();
@@ -85,6 +88,10 @@ Summary Playtest::Run(const std::function<bool()>& stop) {
     summary_.updateMsMax = Percentile(updateMs_, 1);
     if (summary_.drawing) summary_.drawing->frameMsMedian = Percentile(frameMs_, 0.5);
     return summary_;
+}
+
+double Playtest::Minutes() const {
+    return options_.minutes.value_or(kDefaultMinutes);
 }
 
 bool Playtest::IsGoalReached() const {

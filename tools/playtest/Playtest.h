@@ -28,6 +28,7 @@ public:
     const ShopView& Shop() const { return shop_; }
 
 private:
+    double Minutes() const;
     bool IsGoalReached() const;
     void PlayFrame();
     void Observe();

@@ -81,12 +81,11 @@ Model Bill() {
 }
 
 Model BuriedBills() {
-    const Vec3 size{1.65f, kBillSize.y, 1.66f};
+    const Vec3 size{1.65f, 0.177f, 1.65f};
     const Color gap = kForest.Darker(0.35f);
     Model m;
-    m.Box(kForest, size).Fade(kGreen);
+    m.Panel(kForest, {size.x, size.y}, {0, size.y / 2, -size.z / 2}).Fade(kGreen).Around(4);
     m.Panel(kCream, {0.18, size.y}, {0.425, size.y / 2, -size.z / 2 - 0.005}).Mirror();
-    m.Panel(gap, {0.05, size.y}, {0, size.y / 2, -size.z / 2 - 0.005});
     m.Panel(gap, {0.04, size.y}, {-size.x / 2 - 0.005, size.y / 2, -0.425}).Turn(0, 90).Repeat(3, {0, 0, 0.425});
     return m;
 }

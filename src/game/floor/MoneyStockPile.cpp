@@ -17,6 +17,8 @@ namespace {
 constexpr int kFullPile = 416;
 /// The sale that fills a pile may overshoot, but a huge restored count must not build a tower without end.
 constexpr int kMostBills = 448;
+/// Of a larger heap, the layers at the bottom are simply there.
+constexpr int kMostBillsInTheAir = 32;
 constexpr float kBillHopHeight = 2;
 constexpr float kBillHopSeconds = 0.3f;
 
@@ -55,8 +57,7 @@ void MoneyStockPile::Seed(int units, int shownUnits) {
 
 void MoneyStockPile::EarnedMoney(int amount) {
     if (billCount < kFullPile) {
-        const int bills = std::min(Saturate(std::int64_t{amount} * BillsPerUnit()), kMostBills - billCount);
-        for (int i = 0; i < bills; ++i) AddBill();
+        AddBills(std::min(Saturate(std::int64_t{amount} * BillsPerUnit()), kMostBills - billCount));
     } else if (amount > 0) {
         TossBillOnTop();
     }
@@ -93,11 +94,19 @@ int MoneyStockPile::BillsPerUnit() const {
     return std::max(1, perDonutPrice / (perDonutPrice < kDearUnit ? kSmallBill : kLargeBill));
 }
 
-void MoneyStockPile::AddBill() {
-    if (billCount % StockPileLayer::kSpots == 0) AddLayer();
-    Hop(Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.at(billCount++)), {});
-    if (billCount % StockPileLayer::kSpots == 0 && Count(StockPileList) > 1) {
-        StockPileList.end()[-2]->Get<StockPileLayer>()->Invoke(&StockPileLayer::Bury, kBillHopSeconds);
+void MoneyStockPile::AddBills(int bills) {
+    constexpr int kLayer = StockPileLayer::kSpots;
+    for (const int total = billCount + bills; billCount < total;) {
+        if (billCount % kLayer == 0) AddLayer();
+        if (billCount % kLayer == 0 && total - billCount > kMostBillsInTheAir) {
+            billCount += kLayer;
+            StockPileList.back()->Get<StockPileLayer>()->Bury();
+        } else {
+            Hop(Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.at(billCount++)), {});
+        }
+        if (billCount % kLayer == 0 && Count(StockPileList) > 1) {
+            StockPileList.end()[-2]->Get<StockPileLayer>()->Invoke(&StockPileLayer::Bury, kBillHopSeconds);
+        }
     }
 }
 

@@ -37,7 +37,7 @@ private:
     Routine Restore();
     Routine Collect();
     int BillsPerUnit() const;
-    void AddBill();
+    void AddBills(int bills);
     void AddLayer();
     void TossBillOnTop();
     void ClearBills();

@@ -17,6 +17,7 @@ public:
     /// Another layer lies on top, so one block can stand in for all the bills.
     void Bury() {
         for (const auto& spot : DollarSpots) spot->Destroy();
+        DollarSpots.clear();
         block->SetActive(true);
     }
 };

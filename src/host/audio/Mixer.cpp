@@ -21,8 +21,10 @@ int MixerVolume(float volume) {
 }
 
 std::vector<Sint16> Synthesise(const AudioClip* clip) {
+    const AudioClip::Samples samples = clip->synthesise();
     std::vector<Sint16> pcm;
-    for (const float sample : clip->synthesise()) {
+    pcm.reserve(samples.size());
+    for (const float sample : samples) {
         pcm.push_back(static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * SDL_MAX_SINT16));
     }
     return pcm;
