@@ -86,7 +86,7 @@ void AddPointer(const Shop& shop, const Player& player, const Hud& hud) {
     Object& follower = shop.world.AddChild("Pointer", kPlayerStart);
     auto& follow = follower.Add<ArrowFollow>();
     follow.target = player.object;
-    follow.offset = {0, 0.15f, 0};
+    follow.offset = {0, 1.35f, 0};  // Clear of counters and tables.
     follow.followSpeed = 40;
 
     auto& pointer = follower.Add<ArrowPointer>();
