@@ -2,7 +2,7 @@
 
 #include "content/shop/Floorplan.h"
 #include "game/customers/CafeCounter.h"
-#include "game/floor/DonutStackCounter.h"
+#include "game/floor/kitchen/DonutStackCounter.h"
 
 namespace brumvale {
 

@@ -2,16 +2,16 @@
 
 #include "engine/timing/Time.h"
 #include "game/core/GameManager.h"
-#include "game/customers/DriveThruManager.h"
-#include "game/customers/PickUpQueueCounter.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
 #include "game/customers/QueueCounter.h"
-#include "game/customers/ToiletsManager.h"
+#include "game/customers/drivethru/DriveThruManager.h"
+#include "game/customers/takeaway/PickUpQueueCounter.h"
+#include "game/customers/toilets/ToiletsManager.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
-#include "game/floor/PickUpStackCounter.h"
-#include "game/meta/Tutorial.h"
+#include "game/floor/kitchen/PickUpStackCounter.h"
+#include "game/meta/guidance/Tutorial.h"
 #include "playtest/ShopView.h"
 
 namespace brumvale {

@@ -1,7 +1,7 @@
 #include "content/kit/Lettering.h"
 
 #include <map>
-#include <ranges>
+#include <sstream>
 
 namespace brumvale {
 namespace {
@@ -53,7 +53,8 @@ Model Lettering(Color color, std::string_view text, float height) {
     Vec2 corner{-(kAdvance * (text.size() - 1) + kGridWidth) / 2, -kGridHeight / 2};
     Model model;
     for (const char letter : text) {
-        for (const auto digits : std::views::split(Glyph(letter), ' ')) {
+        std::istringstream strokes{std::string(Glyph(letter))};
+        for (std::string digits; strokes >> digits;) {
             Model::Outline path;
             for (std::size_t i = 0; i < digits.size(); i += 2) {
                 path.push_back((corner + Vec2(digits[i] - '0', digits[i + 1] - '0')) * unit);

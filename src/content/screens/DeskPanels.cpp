@@ -1,8 +1,8 @@
 #include "content/screens/DeskPanels.h"
 
 #include "content/kit/UiKit.h"
-#include "content/shop/Player.h"
 #include "content/shop/Shop.h"
+#include "content/shop/people/Player.h"
 #include "engine/core/Lists.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "engine/tween/Tween.h"

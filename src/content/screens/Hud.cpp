@@ -43,8 +43,7 @@ void AddFlyingStars(const Shop& shop, Object& target) {
 }
 
 void AddBooster(const Shop& shop, Object& root, ThirdPersonController& movement) {
-    StyledButton& button = AddRoundButton(root, BottomRight(-130, 160, 160, 160), "⚡");
-    button.Owner().SetName("Booster");
+    StyledButton& button = Named("Booster", AddRoundButton(root, BottomRight(-130, 160, 160, 160), "⚡"));
     button.Owner().SetActive(false);
     auto& booster = button.Owner().Add<BoosterController>();
     booster.thirdPersonController = movement;

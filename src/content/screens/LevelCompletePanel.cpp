@@ -43,15 +43,14 @@ void BuildLevelCompletePanel(const Shop& shop) {
         AddLabel(column, Sized(780, 70), "Watch for 📱 and 😴 customers!", 48, palette::kBerry).Owner();
 
     const Handle<LevelComplete> link = panel;
-    StyledButton& ad = AddAdButton(modal.card, Bottom(-195, 250, 360, 136), "x2");
-    ad.Owner().SetName("Double by ad");
+    StyledButton& ad = Named("Double by ad", AddAdButton(modal.card, Bottom(-195, 250, 360, 136), "x2"));
     ad.onClick.Subscribe([link] { link->WatchAd(); });
     AdsHandler::SetReward(RewardCode::LevelComplete, [link] { link->GiveRewradFromAd(); });
 
     StyledButton& diamonds =
-        AddButton(modal.card, Bottom(195, 250, 360, 136),
-                  fmt::format("x2  💎 {}", panel.diamondsRequiredForDoubleReward), palette::kPurple);
-    diamonds.Owner().SetName("Double for diamonds");
+        Named("Double for diamonds",
+              AddButton(modal.card, Bottom(195, 250, 360, 136),
+                        fmt::format("x2  💎 {}", panel.diamondsRequiredForDoubleReward), palette::kPurple));
     diamonds.onClick.Subscribe([link] { link->UseDiamonds(); });
     panel.notEnoughDiamondsObject =
         AddLabel(modal.card, Bottom(195, 345, 400, 46), "Not enough diamonds", 36, palette::kRed).Owner();
@@ -59,8 +58,7 @@ void BuildLevelCompletePanel(const Shop& shop) {
     // The button comes a moment after the panel, into a slot that waits for it.
     const Box slot = Bottom(0, 95, 420, 116);
     AddLabel(AddPlate(modal.card, slot, kWell, 40).Owner(), Stretch(), "Well done!", 48, palette::kSteel);
-    StyledButton& claim = AddButton(modal.card, slot, "Claim");
-    claim.Owner().SetName("Claim");
+    StyledButton& claim = Named("Claim", AddButton(modal.card, slot, "Claim"));
     claim.Owner().Add<PopIn>();
     claim.onClick.Subscribe([link] { link->ClaimReward(); });
     panel.claimButton = claim.Owner();

@@ -16,15 +16,13 @@ void AddBoosterPanel(const Shop& shop) {
     const Offer offer{"Speed booster", Sprite::Emoji("⚡"), palette::kBlue,
                       "Your first sale switched it on. It never runs out!"};
     const Modal panel = AddOfferPanel(shop, offer, &UIManager::DisableBoosterPanel);
-    StyledButton& okay = AddButton(panel.card, OfferButton(), "Great!");
-    okay.Owner().SetName("Close booster");
+    StyledButton& okay = Named("Close booster", AddButton(panel.card, OfferButton(), "Great!"));
     okay.onClick.Subscribe(shop.hud, &UIManager::DisableBoosterPanel);
 
     shop.hud.BoosterPanel = panel.root;
 
-    StyledButton& about =
-        AddRoundButton(shop.game.boosterController->Owner(), TopLeft(0, 0, 84, 84), "❔", palette::kSlate);
-    about.Owner().SetName("About the booster");
+    StyledButton& about = Named("About the booster", AddRoundButton(shop.game.boosterController->Owner(),
+                                                                    TopLeft(0, 0, 84, 84), "❔", palette::kSlate));
     about.onClick.Subscribe(shop.hud, &UIManager::EnableBoosterPanel);
 }
 

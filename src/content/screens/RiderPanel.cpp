@@ -1,8 +1,8 @@
 #include "content/screens/RiderPanel.h"
 
 #include "content/kit/UiKit.h"
-#include "game/customers/DeliveryGuyPanel.h"
-#include "game/meta/GyroPointer.h"
+#include "game/customers/delivery/DeliveryGuyPanel.h"
+#include "game/meta/guidance/GyroPointer.h"
 
 namespace brumvale {
 namespace {

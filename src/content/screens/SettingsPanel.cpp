@@ -2,6 +2,7 @@
 
 #include "content/kit/UiKit.h"
 #include "content/screens/Hud.h"
+#include "content/screens/Panel.h"
 #include "content/shop/Shop.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
@@ -13,12 +14,10 @@ namespace {
 using namespace ui;
 
 /// A panel that its close button deactivates.
-Modal AddPanel(const Shop& shop, std::string_view title, Vec2 size, int sortOrder) {
-    Object& root = AddScreen(shop.screens, std::string(title), sortOrder).root;
-    root.SetActive(false);
-    const Modal modal = AddModal(root, title, size);
-    modal.close.onClick.Subscribe([&root] { root.SetActive(false); });
-    return {root, modal.card, modal.title, modal.close};
+Modal AddClosablePanel(const Shop& shop, std::string_view title, Vec2 size, int sortOrder) {
+    const auto [screen, modal] = AddPanel(shop, title, size, palette::kPink, sortOrder);
+    modal.close.onClick.Subscribe([&root = screen.root] { root.SetActive(false); });
+    return {screen.root, modal.card, modal.title, modal.close};
 }
 
 // The sound player outlives the scene, so the switches go through `instance`.
@@ -33,7 +32,7 @@ Switch& AddSetting(Object& column, std::string_view emoji, std::string_view name
 }
 
 void BuildExitPanel(const Shop& shop) {
-    const Modal modal = AddPanel(shop, "Leave the shop?", {820, 640}, order::kNotices - 1);
+    const Modal modal = AddClosablePanel(shop, "Leave the shop?", {820, 640}, order::kNotices - 1);
     shop.hud.exitCanvas = modal.root;
     AddIcon(modal.card, Top(0, -190, 170, 170), "👋");
     AddLabel(modal.card, At(0, -30, 720, 70), "Your progress is saved.", 50, palette::kSlate);
@@ -47,18 +46,16 @@ void BuildExitPanel(const Shop& shop) {
 }  // namespace
 
 void BuildSettingsPanel(const Shop& shop, const Hud& hud) {
-    const Modal modal = AddPanel(shop, "Settings", {820, 720}, order::kPanels + 20);
+    const Modal modal = AddClosablePanel(shop, "Settings", {820, 720}, order::kPanels + 20);
     Object& column = AddColumn(modal.card, At(0, -30, 700, 0), 28);
     shop.sound.soundSwitch = AddSetting(column, "🔊", "Sound", &SoundManager::SetSoundVolume);
     shop.sound.hapticSwitch = AddSetting(column, "📳", "Vibration", &SoundManager::SetHaptic);
 
-    StyledButton& rate = AddButton(column, Sized(700, 136), "⭐ Rate us  💵 200", palette::kOrange);
-    rate.Owner().SetName("Rate us");
+    StyledButton& rate = Named("Rate us", AddButton(column, Sized(700, 136), "⭐ Rate us  💵 200", palette::kOrange));
     rate.onClick.Subscribe(shop.game, &GameManager::RateUs);
     shop.hud.rateUsButton = rate.Owner();
 
-    StyledButton& open = Hud::AddButton(hud.left, "⚙");
-    open.Owner().SetName("Settings");
+    StyledButton& open = Named("Settings", Hud::AddButton(hud.left, "⚙"));
     open.onClick.Subscribe([&root = modal.root] {
         SoundManager::instance->SetSoundUI();
         SoundManager::instance->SetHapticUI();

@@ -8,7 +8,7 @@
 #include "content/models/Tables.h"
 #include "content/screens/UpgradeCard.h"
 #include "content/shop/Shop.h"
-#include "content/shop/StationTuning.h"
+#include "content/shop/stations/StationTuning.h"
 #include "game/expansion/stations/CounterManager.h"
 #include "game/expansion/stations/DonutMachineUpgradeManager.h"
 #include "game/expansion/stations/DrivThruUpgradeManager.h"

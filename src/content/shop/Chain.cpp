@@ -12,7 +12,7 @@
 #include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/expansion/UnlockingManager.h"
 #include "game/floor/MoneyCollect.h"
-#include "game/meta/ArrowMovement.h"
+#include "game/meta/guidance/ArrowMovement.h"
 
 namespace brumvale {
 namespace {

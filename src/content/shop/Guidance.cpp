@@ -5,25 +5,26 @@
 #include "content/models/Items.h"
 #include "content/screens/Hud.h"
 #include "content/shop/Floorplan.h"
-#include "content/shop/Kitchen.h"
-#include "content/shop/Player.h"
 #include "content/shop/Props.h"
 #include "content/shop/Shop.h"
+#include "content/shop/people/Player.h"
+#include "content/shop/zones/Kitchen.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "game/core/ActivityEvents.h"
 #include "game/core/GameManager.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/floor/CameraPanningManager.h"
-#include "game/floor/DonutMakerBehaviour.h"
 #include "game/floor/MoneyStockPile.h"
-#include "game/meta/ArrowFollow.h"
-#include "game/meta/ArrowMovement.h"
-#include "game/meta/ArrowPointer.h"
-#include "game/meta/Tutorial.h"
+#include "game/floor/kitchen/DonutMakerBehaviour.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/guidance/ArrowFollow.h"
+#include "game/meta/guidance/ArrowMovement.h"
+#include "game/meta/guidance/ArrowPointer.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 namespace {
@@ -92,13 +93,17 @@ void AddPointer(const Shop& shop, const Player& player, const Hud& hud) {
     auto& pointer = follower.Add<ArrowPointer>();
     pointer.rotationSpeed = 12;
     pointer.arrow = follower.AddChild("Arrow");
-    Show(*pointer.arrow, Shared(models::FloorArrow), {0, 0, 1.9f}).SetLocalScale(1.3f);
+    Object& look = Show(*pointer.arrow, Shared(models::FloorArrow), {0, 0, 1.9f});
+    look.SetLocalScale(1.3f);
+    // It is no use, and in the way, while the player cannot walk.
+    auto& controls = shop.hud.cf2Canvas->Add<ActivityEvents>();
+    controls.onShown.Subscribe([&look] { look.SetActive(true); });
+    controls.onHidden.Subscribe([&look] { look.SetActive(false); });
     pointer.navigateObject = shop.world.AddChild("Navigation target");
     pointer.navigateCam = AddCamera(shop.world, "Navigation camera", {}, {.blendTime = 0.6f});
 
-    ui::StyledButton& button =
-        ui::AddRoundButton(hud.root, ui::BottomLeft(130, 150, 150, 150), "🧭", palette::kWhite);
-    button.Owner().SetName("Navigate");
+    ui::StyledButton& button = ui::Named(
+        "Navigate", ui::AddRoundButton(hud.root, ui::BottomLeft(130, 150, 150, 150), "🧭", palette::kWhite));
     button.onClick.Subscribe(pointer, &ArrowPointer::NavigateToCurrentTarget);
     // The first look into the shop is the pointer's, in place of the table's own pan.
     shop[AreaId::MainGate].task.myEvent.Subscribe(pointer, &ArrowPointer::NavigateToCurrentTargetInStart);

@@ -10,7 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/floor/MoneyStockPile.h"
 #include "game/floor/StockPileLayer.h"
-#include "game/meta/ArrowMovement.h"
+#include "game/meta/guidance/ArrowMovement.h"
 
 namespace brumvale {
 namespace {

@@ -39,9 +39,12 @@ void DrawPass::Clear() {
 }
 
 void DrawPass::Finish() {
-    const auto clear = std::ranges::partition(items_, [](const Item& item) { return !item.material->transparent; });
-    const auto ground = std::ranges::partition(items_.begin(), clear.begin(), std::not_fn(IsGround));
-    AddSolids({items_.begin(), ground.begin()});
+    const auto firstClear =
+        std::partition(items_.begin(), items_.end(), [](const Item& item) { return !item.material->transparent; });
+    const auto firstGround = std::partition(items_.begin(), firstClear, std::not_fn(IsGround));
+    const std::span ground(firstGround, firstClear);
+    const std::span clear(firstClear, items_.end());
+    AddSolids({items_.begin(), firstGround});
 
     // The ground fills the screen. Drawn after what stands on it, top layer first, each pixel is shaded about once.
     std::ranges::sort(ground, std::greater(), [](const Item& item) { return item.bounds.max.y; });

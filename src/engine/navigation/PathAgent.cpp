@@ -1,7 +1,5 @@
 #include "engine/navigation/PathAgent.h"
 
-#include <ranges>
-
 #include "engine/navigation/NavMesh.h"
 #include "engine/timing/Time.h"
 
@@ -29,8 +27,8 @@ float PathAgent::RemainingDistance() const {
     Vec3 at = Owner().Position();
     if (!plan_) return glm::length(Flat(target_->Position() - at));
     float distance = 0;
-    for (const Vec3& corner : plan_->corners | std::views::reverse) {
-        distance += glm::length(Flat(corner - std::exchange(at, corner)));
+    for (auto corner = plan_->corners.rbegin(); corner != plan_->corners.rend(); ++corner) {
+        distance += glm::length(Flat(*corner - std::exchange(at, *corner)));
     }
     return distance;
 }

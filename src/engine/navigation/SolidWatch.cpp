@@ -1,6 +1,7 @@
 #include "engine/navigation/SolidWatch.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/physics/Physics.h"
 
@@ -37,7 +38,7 @@ void SolidWatch::AddNewSolids() {
     const bool firstLook = lastSerial_ == 0;
     const auto& obstacles = Physics::Current().Obstacles();
     const auto firstNew = std::ranges::upper_bound(obstacles, lastSerial_, {}, &Collider::Serial);
-    for (Collider* obstacle : std::ranges::subrange(firstNew, obstacles.end())) {
+    for (Collider* obstacle : std::span(firstNew, obstacles.end())) {
         lastSerial_ = obstacle->Serial();
         if (obstacle->Kind() != ColliderKind::Solid) continue;
         solids_.push_back({obstacle, lastSerial_});

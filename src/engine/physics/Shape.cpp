@@ -1,6 +1,7 @@
 #include "engine/physics/Shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 

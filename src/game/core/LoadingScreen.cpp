@@ -11,8 +11,8 @@
 #include "game/core/RemoteConfig.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/customers/QueueCounter.h"
-#include "game/meta/Tutorial.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/guidance/Tutorial.h"
 #include "game/services/AdsHandler.h"
 
 namespace brumvale {

@@ -1,10 +1,10 @@
 #include "engine/core/Random.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
-#include "game/customers/DeliveryGuyController.h"
 #include "game/customers/LookPicker.h"
 #include "game/customers/QueueCounter.h"
-#include "game/meta/Tutorial.h"
+#include "game/customers/delivery/DeliveryGuyController.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "game/customers/NpcController.h"
-#include "game/customers/NpcControllerForToilets.h"
+#include "game/customers/toilets/NpcControllerForToilets.h"
 
 namespace brumvale {
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
-#include "game/customers/NpcControllerForToilets.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
 #include "game/customers/QueueCounter.h"
 #include "game/customers/TableManager.h"
-#include "game/meta/Tutorial.h"
+#include "game/customers/toilets/NpcControllerForToilets.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 namespace {

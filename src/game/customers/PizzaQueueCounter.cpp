@@ -1,7 +1,7 @@
 #include "game/customers/PizzaQueueCounter.h"
 
 #include "engine/core/Random.h"
-#include "game/floor/PizzaStackCounter.h"
+#include "game/floor/kitchen/PizzaStackCounter.h"
 
 namespace brumvale {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
-#include "game/floor/DonutStackCounter.h"
-#include "game/meta/Tutorial.h"
+#include "game/floor/kitchen/DonutStackCounter.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
 #include "game/customers/QueueCounter.h"
-#include "game/customers/ToiletsManager.h"
+#include "game/customers/toilets/ToiletsManager.h"
 #include "game/floor/MoneyStockPile.h"
 #include "game/floor/TrashProducer.h"
 

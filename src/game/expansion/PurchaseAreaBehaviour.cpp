@@ -15,8 +15,8 @@
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/UnlockPizzaSectionDeal.h"
 #include "game/floor/CameraPanningManager.h"
-#include "game/meta/Tutorial.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/guidance/Tutorial.h"
 #include "game/services/AdsHandler.h"
 
 namespace brumvale {

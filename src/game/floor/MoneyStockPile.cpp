@@ -8,7 +8,7 @@
 #include "game/core/Tags.h"
 #include "game/floor/MoneyCollect.h"
 #include "game/floor/StockPileLayer.h"
-#include "game/meta/Tutorial.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/floor/PlayerController.h"
-#include "game/meta/Tutorial.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 namespace {

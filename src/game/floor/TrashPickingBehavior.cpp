@@ -7,7 +7,7 @@
 #include "game/customers/TableManager.h"
 #include "game/floor/PlayerController.h"
 #include "game/floor/TrashProducer.h"
-#include "game/meta/Tutorial.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/floor/TrashProducer.h"
 
 #include "game/core/GameManager.h"
-#include "game/meta/Tutorial.h"
+#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 

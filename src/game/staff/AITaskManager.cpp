@@ -2,11 +2,11 @@
 
 #include "engine/navigation/PathAgent.h"
 #include "game/core/GameManager.h"
-#include "game/customers/DrivThruBoxOperation.h"
 #include "game/customers/PizzaCafeCounter.h"
-#include "game/floor/PickUpStackCounter.h"
+#include "game/customers/drivethru/DrivThruBoxOperation.h"
 #include "game/floor/Product.h"
-#include "game/powerups/TimerManager.h"
+#include "game/floor/kitchen/PickUpStackCounter.h"
+#include "game/meta/powerups/TimerManager.h"
 #include "game/staff/AITaskManagerPizzaCycle.h"
 
 namespace brumvale {

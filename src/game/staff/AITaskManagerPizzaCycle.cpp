@@ -2,8 +2,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/customers/PizzaCafeCounter.h"
-#include "game/floor/PickUpStackCounter.h"
 #include "game/floor/Product.h"
+#include "game/floor/kitchen/PickUpStackCounter.h"
 #include "game/staff/AITaskManager.h"
 
 namespace brumvale {

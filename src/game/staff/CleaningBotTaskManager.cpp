@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "game/core/GameManager.h"
 #include "game/customers/CafeCounter.h"
-#include "game/powerups/TimerManager.h"
+#include "game/meta/powerups/TimerManager.h"
 
 namespace brumvale {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/floor/PlayerController.h"
-#include "game/meta/PopObjects.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/effects/PopObjects.h"
 
 namespace brumvale {
 

@@ -3,7 +3,7 @@
 #include "engine/physics/ThirdPersonController.h"
 #include "game/core/GameManager.h"
 #include "game/floor/PlayerController.h"
-#include "game/powerups/TimerManager.h"
+#include "game/meta/powerups/TimerManager.h"
 
 namespace brumvale {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/navigation/PathAgent.h"
 #include "game/core/GameManager.h"
 #include "game/floor/Product.h"
-#include "game/floor/ProductMaker.h"
+#include "game/floor/kitchen/ProductMaker.h"
 
 namespace brumvale {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/customers/LookPicker.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
-#include "game/floor/DonutStackCounter.h"
-#include "game/floor/PizzaStackCounter.h"
 #include "game/floor/TrashBinBehavior.h"
+#include "game/floor/kitchen/DonutStackCounter.h"
+#include "game/floor/kitchen/PizzaStackCounter.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {

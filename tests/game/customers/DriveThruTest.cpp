@@ -3,12 +3,12 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
-#include "game/customers/BoxStackCounter.h"
-#include "game/customers/DrivThruBoxOperation.h"
-#include "game/customers/DriveThruManager.h"
-#include "game/floor/DonutStackCounter.h"
+#include "game/customers/drivethru/BoxStackCounter.h"
+#include "game/customers/drivethru/DrivThruBoxOperation.h"
+#include "game/customers/drivethru/DriveThruManager.h"
 #include "game/floor/MoneyStockPile.h"
 #include "game/floor/PlayerController.h"
+#include "game/floor/kitchen/DonutStackCounter.h"
 #include "support/GameFixture.h"
 
 namespace brumvale {

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/customers/CafeCounter.h"
-#include "game/floor/DonutStackCounter.h"
+#include "game/floor/kitchen/DonutStackCounter.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {

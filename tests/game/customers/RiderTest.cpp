@@ -1,5 +1,5 @@
 #include "engine/ui/Text.h"
-#include "game/customers/DeliveryGuyPanel.h"
+#include "game/customers/delivery/DeliveryGuyPanel.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {

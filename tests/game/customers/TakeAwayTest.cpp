@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
-#include "game/customers/PickUpParcel.h"
-#include "game/customers/PickUpQueueCounter.h"
-#include "game/floor/PickUpStackCounter.h"
+#include "game/customers/takeaway/PickUpParcel.h"
+#include "game/customers/takeaway/PickUpQueueCounter.h"
+#include "game/floor/kitchen/PickUpStackCounter.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {

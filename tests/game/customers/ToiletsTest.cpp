@@ -1,7 +1,7 @@
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
-#include "game/customers/ToiletRolls.h"
-#include "game/customers/ToiletsManager.h"
+#include "game/customers/toilets/ToiletRolls.h"
+#include "game/customers/toilets/ToiletsManager.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {

@@ -7,8 +7,8 @@
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/expansion/Unlockable.h"
-#include "game/meta/ArrowPointer.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/guidance/ArrowPointer.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {

@@ -18,7 +18,7 @@
 #include "game/expansion/stations/TableStation.h"
 #include "game/expansion/stations/WindowStation.h"
 #include "game/expansion/stations/WorldToScreenCanvas.h"
-#include "game/floor/ProductMaker.h"
+#include "game/floor/kitchen/ProductMaker.h"
 #include "game/meta/UIManager.h"
 #include "support/GameFixture.h"
 

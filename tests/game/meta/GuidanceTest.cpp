@@ -1,10 +1,10 @@
 #include "engine/camera/CameraDirector.h"
 #include "engine/storage/Preferences.h"
 #include "game/expansion/CurrentTask.h"
-#include "game/meta/ArrowPointer.h"
 #include "game/meta/LevelComplete.h"
-#include "game/meta/Tutorial.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/guidance/ArrowPointer.h"
+#include "game/meta/guidance/Tutorial.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {

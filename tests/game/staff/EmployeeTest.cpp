@@ -3,10 +3,10 @@
 #include "engine/navigation/PathAgent.h"
 #include "engine/ui/Image.h"
 #include "game/customers/QueueCounter.h"
-#include "game/floor/DonutStackCounter.h"
-#include "game/floor/PickUpStackCounter.h"
-#include "game/floor/PizzaStackCounter.h"
-#include "game/floor/ProductMaker.h"
+#include "game/floor/kitchen/DonutStackCounter.h"
+#include "game/floor/kitchen/PickUpStackCounter.h"
+#include "game/floor/kitchen/PizzaStackCounter.h"
+#include "game/floor/kitchen/ProductMaker.h"
 #include "support/StaffFixture.h"
 
 namespace brumvale {

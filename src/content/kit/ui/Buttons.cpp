@@ -39,6 +39,11 @@ void StyledButton::SetColor(Color color) {
     Owner().Get<Image>()->color = LipColor(color);
 }
 
+StyledButton& Named(std::string name, StyledButton& button) {
+    button.Owner().SetName(std::move(name));
+    return button;
+}
+
 StyledButton& AddBlankButton(Object& parent, const Box& box, Color color, float radius) {
     auto& button = AddTarget<StyledButton>(parent, box, "Button");
     button.Owner().Add<Image>(Sprite::RoundedBox(radius));
@@ -86,8 +91,7 @@ StyledButton& AddRoundButton(Object& parent, const Box& box, std::string_view em
 }
 
 StyledButton& AddCloseButton(Object& parent, const Box& box) {
-    StyledButton& button = AddBlankButton(parent, box, palette::kRed, Sprite::kFullyRound);
-    button.Owner().SetName("Close");
+    StyledButton& button = Named("Close", AddBlankButton(parent, box, palette::kRed, Sprite::kFullyRound));
     for (const float roll : {45.0f, -45.0f}) {
         Image& stroke = AddImage(button.face->Owner(), Sized(box.size.x * 0.56f, box.size.x * 0.14f), Sprite::Circle());
         stroke.Owner().SetLocalRotation(Euler(0, 0, roll));

@@ -19,6 +19,9 @@ public:
     Handle<Image> icon;
 };
 
+/// Names a button's object, by which tests and the bot find it.
+StyledButton& Named(std::string name, StyledButton& button);
+
 /// Only a face on a lip, to be filled by the caller: a card that can be tapped.
 StyledButton& AddBlankButton(Object& parent, const Box& box, Color color = palette::kWhite, float radius = 36);
 

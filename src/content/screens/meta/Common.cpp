@@ -8,17 +8,6 @@ namespace brumvale {
 
 using namespace ui;
 
-Panel AddPanel(const Shop& shop, std::string_view title, Vec2 size, Color color, int order) {
-    const Screen screen = AddScreen(shop.screens, std::string(title), order);
-    screen.root.SetActive(false);
-    return {screen, AddModal(screen.root, title, size, color)};
-}
-
-StyledButton& Named(std::string name, StyledButton& button) {
-    button.Owner().SetName(std::move(name));
-    return button;
-}
-
 StyledButton& AddHudButton(const Area& area, Object& column, std::string name, std::string_view emoji) {
     StyledButton& button = Named(std::move(name), Hud::AddButton(column, emoji));
     button.Owner().Add<PopIn>(0.2f);

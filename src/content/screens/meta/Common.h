@@ -2,21 +2,13 @@
 
 #include "content/kit/UiKit.h"
 #include "content/screens/Hud.h"
+#include "content/screens/Panel.h"
 #include "content/shop/Shop.h"
 #include "game/meta/prizes/Prize.h"
 
 namespace brumvale {
 
 // What the screens of the meta-game are made with.
-
-/// A modal on a screen of its own, whose root starts inactive.
-struct Panel {
-    ui::Screen screen;
-    ui::Modal modal;
-};
-Panel AddPanel(const Shop& shop, std::string_view title, Vec2 size, Color color, int order = ui::order::kPanels);
-
-ui::StyledButton& Named(std::string name, ui::StyledButton& button);
 
 /// A HUD button that pops in once `area` is built.
 ui::StyledButton& AddHudButton(const Area& area, Object& column, std::string name, std::string_view emoji);

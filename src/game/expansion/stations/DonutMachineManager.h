@@ -2,7 +2,7 @@
 
 #include "game/expansion/stations/DonutMachineUpgradeManager.h"
 #include "game/expansion/stations/MachineStation.h"
-#include "game/floor/DonutMakerBehaviour.h"
+#include "game/floor/kitchen/DonutMakerBehaviour.h"
 
 namespace brumvale {
 

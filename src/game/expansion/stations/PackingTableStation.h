@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/customers/DrivThruBoxOperation.h"
+#include "game/customers/drivethru/DrivThruBoxOperation.h"
 #include "game/expansion/stations/DrivThruStation.h"
 
 namespace brumvale {

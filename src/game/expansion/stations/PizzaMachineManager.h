@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/expansion/stations/MachineStation.h"
 #include "game/expansion/stations/PizzaMachineUpgradeManager.h"
-#include "game/floor/PizzaMakerBehaviour.h"
+#include "game/floor/kitchen/PizzaMakerBehaviour.h"
 
 namespace brumvale {
 

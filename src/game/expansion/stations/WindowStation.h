@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "game/customers/DriveThruManager.h"
+#include "game/customers/drivethru/DriveThruManager.h"
 #include "game/expansion/stations/DrivThruStation.h"
 
 namespace brumvale {

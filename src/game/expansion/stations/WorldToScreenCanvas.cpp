@@ -6,8 +6,8 @@
 #include "engine/ui/Rect.h"
 #include "game/expansion/stations/UpgradeStation.h"
 #include "game/floor/CameraPanningManager.h"
-#include "game/meta/ArrowMovement.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/guidance/ArrowMovement.h"
 
 namespace brumvale {
 

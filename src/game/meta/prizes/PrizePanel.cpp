@@ -3,7 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/GameManager.h"
 #include "game/core/SQLiteDatabaseManager.h"
-#include "game/powerups/PowerupsController.h"
+#include "game/meta/powerups/PowerupsController.h"
 #include "game/services/FirebaseManager.h"
 
 namespace brumvale {

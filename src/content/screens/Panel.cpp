@@ -1,0 +1,15 @@
+#include "content/screens/Panel.h"
+
+#include "content/shop/Shop.h"
+
+namespace brumvale {
+
+using namespace ui;
+
+Panel AddPanel(const Shop& shop, std::string_view title, Vec2 size, Color color, int order) {
+    const Screen screen = AddScreen(shop.screens, std::string(title), order);
+    screen.root.SetActive(false);
+    return {screen, AddModal(screen.root, title, size, color)};
+}
+
+}  // namespace brumvale

@@ -1,0 +1,130 @@
+#include "content/shop/people/Employees.h"
+
+#include <array>
+
+#include "content/animations/Controllers.h"
+#include "content/kit/UiKit.h"
+#include "content/models/People.h"
+#include "content/shop/Floorplan.h"
+#include "content/shop/Props.h"
+#include "content/shop/Shop.h"
+#include "content/shop/people/Player.h"
+#include "content/shop/zones/Kitchen.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Lists.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/Collider.h"
+#include "game/core/GameManager.h"
+#include "game/core/Tags.h"
+#include "game/floor/PlayerController.h"
+#include "game/floor/PlayerTriggerDetection.h"
+#include "game/floor/kitchen/DonutMakerBehaviour.h"
+#include "game/floor/kitchen/PizzaMakerBehaviour.h"
+#include "game/staff/AITaskManager.h"
+#include "game/staff/AITaskManagerPizzaCycle.h"
+#include "game/staff/EmployeeTrigger.h"
+
+namespace brumvale {
+namespace {
+
+using namespace floorplan;
+
+/// Employees pass through each other, so each stands a little to one side of a spot's middle.
+constexpr std::array kSidesteps{0.0f, 0.7f, -0.7f, 0.35f, -0.35f};
+
+/// One employee's own places to stand.
+struct WorkSpots {
+    Object& parent;
+    float sidestep;
+
+    Object& At(const Vec3& spot, const Vec3& side = kRight) const {
+        return parent.AddChild("Spot", spot + side * sidestep);
+    }
+};
+
+template <class Maker>
+void LayOutRound(TaskCycle& cycle, const WorkSpots& spots, const std::vector<Machine<Maker>>& machines,
+                 const Vec3& counter, const Vec3& bin) {
+    for (const auto& machine : machines) cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position())});
+    cycle.cashCounter = spots.At(counter + kAtPan);
+    cycle.pickUpCounterPos = spots.At(kShelfSpot);
+    cycle.TrashBox = spots.At(bin + kAtBin);
+}
+
+void AddNap(const Shop& shop, AITaskManager& employee) {
+    using namespace ui;
+    Object& canvas = AddBillboard(employee.Owner(), models::kBubbleAnchor, "Nap").Owner();
+    canvas.SetActive(false);
+    Object& bubble = AddBubble(canvas, {124, 124});
+    AddIcon(bubble, Sized(76, 76), "😴");
+    Object& snore = AddElement(bubble, TopRight(14, 6, 64, 64));
+    AddIcon(snore, Stretch(), "💤");
+    employee.sleepCanvas = canvas;
+    employee.sleepRadial = AddProgressRing(bubble, Sized(114, 114));
+
+    // Wider than the body, so that standing beside an employee is enough.
+    Object& reach = AddVolume(employee.Owner(), "Within slapping reach", {}, {1.5f, 1.5f});
+    reach.SetTag(Tags::Employee);
+    auto& trigger = reach.Add<EmployeeTrigger>();
+    trigger.aITaskManager = employee;
+    trigger.playerTriggerDetection = shop.game.playerTriggerDetection;
+    employee.animator->On("ResumeAfterSleep", [&employee] { employee.ResumeAfterSleep(); });
+}
+
+AITaskManager& AddEmployee(Object& staff, const Kitchen& kitchen, int index) {
+    const WorkSpots spots{staff.AddChild("Work spots"), kSidesteps[index % kSidesteps.size()]};
+    Object& object = staff.AddChild("Employee", kHrRoom.Centre() + Vec3{spots.sidestep, 0, 1.2f});
+    object.SetActive(false);
+    models::AddFigure(object, models::Role::Employee, index);
+
+    auto& donuts = object.Add<AITaskManager>();
+    EquipWorker(donuts, object.Add<Animator>(animations::Employee()), models::kCarryAnchor);
+    LayOutRound(donuts, spots, kitchen.donutMachines, kDonutCounter, kDonutBin);
+    donuts.packingTable = spots.At(kPackingSpot);
+    donuts.drivethruBoxPickupCounter = spots.At(kBoxPickUpSpot);
+    donuts.drivethruCashCounter = spots.At(kWindowTraySpot, kForward);
+
+    auto& pizzas = object.Add<AITaskManagerPizzaCycle>();
+    pizzas.SetEnabled(false);
+    pizzas.player = donuts.player;
+    pizzas.agent = donuts.agent;
+    pizzas.animator = donuts.animator;
+    LayOutRound(pizzas, spots, kitchen.pizzaMachines, kPizzaCounter, kPizzaBin);
+
+    donuts.aiTaskManagerPizzaCycle = pizzas;
+    pizzas.aITaskManager = donuts;
+    return donuts;
+}
+
+}  // namespace
+
+void EquipWorker(Worker& worker, Animator& animator, const Vec3& carryAnchor) {
+    Object& object = worker.Owner();
+    object.SetTag(Tags::Employee);
+    object.Add<CapsuleCollider>(ColliderKind::Body, 0.4f, 2.3f);
+    worker.animator = animator;
+    worker.agent = object.Add<PathAgent>();
+    worker.player = AddCarrier(object, animator, carryAnchor);
+}
+
+void BuildEmployees(const Shop& shop, const Kitchen& kitchen) {
+    const TuningFile tuning = ReadTuning("staff");
+    Object& staff = shop.world.AddChild("Staff");
+    const int headCount = Count(tuning.Ints("hr.hire.costs"));
+    for (int index = 0; index < headCount; ++index) {
+        AITaskManager& employee = AddEmployee(staff, kitchen, index);
+        AddNap(shop, employee);
+        employee.SpeedUpEmployee(tuning.Float("employees.speed", 1, 20));
+        employee.sleepDuration = tuning.Float("employees.nap_seconds", 1);
+        shop.game.Employee.emplace_back(employee);
+        shop.game.Employee_Ref.emplace_back(employee.Owner());
+    }
+    for (const auto& employee : shop.game.Employee) {
+        for (const auto& other : shop.game.Employee) {
+            employee->colleagues.emplace_back(other);
+            employee->aiTaskManagerPizzaCycle->colleagues.emplace_back(other->aiTaskManagerPizzaCycle);
+        }
+    }
+}
+
+}  // namespace brumvale

@@ -1,0 +1,108 @@
+#include "content/shop/people/Player.h"
+
+#include "content/animations/Controllers.h"
+#include "content/kit/Show.h"
+#include "content/kit/UiKit.h"
+#include "content/models/Items.h"
+#include "content/models/People.h"
+#include "content/shop/Floorplan.h"
+#include "content/shop/Shop.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ThirdPersonController.h"
+#include "game/core/GameManager.h"
+#include "game/core/Tags.h"
+#include "game/floor/CameraPanningManager.h"
+#include "game/floor/MoneyCollect.h"
+#include "game/floor/PlayerController.h"
+#include "game/floor/PlayerTriggerDetection.h"
+#include "game/meta/UIManager.h"
+
+namespace brumvale {
+namespace {
+
+/// A fountain of bills, and the pool of those that fly to a purchase area.
+void AddCash(const Shop& shop, Object& player) {
+    Object& chest = player.AddChild("Cash", {0, 1.5f, 0});
+    auto& bills = chest.Add<ParticleSystem>(ParticleEffect{.mesh = Shared(models::Bill),
+                                                           .burst = 12,
+                                                           .life = {0.55f, 0.8f},
+                                                           .speed = {7, 10},
+                                                           .size = {0.6f, 0.85f},
+                                                           .spread = 28,
+                                                           .gravity = 22,
+                                                           .spin = 420,
+                                                           .playOnEnable = false});
+    auto& animator = chest.Add<Animator>(
+        AnimatorController().OnTrigger("CollectCash", Clip::Once(0.3f).Raise(0.01f, "Burst")).Share());
+    animator.On("Burst", [&bills] { bills.Play(); });
+    shop.game.moneyCollectObject = chest.Add<MoneyCollect>();
+    shop.game.moneyCollectObject->animator = animator;
+
+    Object& pool = shop.world.AddChild("Bills in flight");
+    for (int i = 0; i < 16; ++i) shop.game.dollarsPool.emplace_back(Show(pool, Shared(models::Bill), {}, i * 47.0f));
+    SetActive(shop.game.dollarsPool, false);
+}
+
+ThirdPersonController& AddControls(const Shop& shop, Object& player, Animator& animator) {
+    const Handle<Joystick> stick = ui::AddJoystick(shop.screens);
+    shop.hud.cf2Canvas = stick->Owner();
+    shop.game._joystickImg = stick->base;
+
+    auto& movement = player.Add<ThirdPersonController>();
+    movement.controller = player.Add<CharacterController>(0.45f, 2.3f);
+    movement.animator = animator;
+    movement.inputSource = [stick] { return stick->Value(); };
+    movement.cameraYaw = CameraRig{}.yaw;
+    movement.moveSpeed = shop.tuning.Float("player.speed", 1, 20);
+    return movement;
+}
+
+void AddGestures(const Shop& shop, Object& player, Animator& animator) {
+    auto& detection = player.Add<PlayerTriggerDetection>();
+    detection.animator = animator;
+    animator.On("StopSlap", [&detection] { detection.StopSlap(); });
+    animator.On("StopWakeUp", [&detection] { detection.StopWakeUp(); });
+    shop.game.playerTriggerDetection = detection;
+}
+
+}  // namespace
+
+PlayerController& AddCarrier(Object& character, Animator& animator, const Vec3& anchor) {
+    auto& carrier = character.Add<PlayerController>();
+    carrier._playerAnimator = animator;
+    carrier.playerHand = carrier.pizzaPos = carrier.playerTrashPos = carrier.playerBoxPos = carrier.playerTissuePos =
+        character.AddChild("Hands", anchor);
+    carrier.tissueRoll_yOffset = models::kTissueRollHeight;
+    carrier.maxObject = ui::AddMaxMarker(character, models::kBubbleAnchor + kUp * 0.4f);
+    return carrier;
+}
+
+Player BuildPlayer(const Shop& shop) {
+    Object& player = shop.world.AddChild("Player", floorplan::kPlayerStart, Yaw(200));
+    player.SetTag(Tags::Player);
+    Audio::Current().listener = player;
+
+    Object& model = player.AddChild("Model");
+    Handles<Object> skins;
+    for (int skin = 0; skin < models::kChefSkins; ++skin) {
+        skins.emplace_back(models::AddFigure(model, models::Role::Chef, skin).root)->SetActive(skin == 0);
+    }
+    auto& animator = player.Add<Animator>(animations::Player());
+    PlayerController& carrier = AddCarrier(player, animator, models::kCarryAnchor);
+    carrier.isPlayer = true;
+    shop.game.playerController = carrier;
+    AddGestures(shop, player, animator);
+    AddCash(shop, player);
+
+    VirtualCamera& camera = AddCamera(shop.world, "Player camera", floorplan::kPlayerStart);
+    camera.follow = player;
+    shop.game.Owner().Add<CameraPanningManager>().playerCamera = camera;
+    return {player, model, skins, animator, carrier, AddControls(shop, player, animator), camera};
+}
+
+}  // namespace brumvale

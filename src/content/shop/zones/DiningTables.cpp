@@ -1,0 +1,105 @@
+#include "content/shop/zones/DiningTables.h"
+
+#include "content/kit/Show.h"
+#include "content/models/Items.h"
+#include "content/shop/Floorplan.h"
+#include "content/shop/Props.h"
+#include "content/shop/Shop.h"
+#include "engine/core/Lists.h"
+#include "engine/physics/Collider.h"
+#include "game/customers/TableManager.h"
+#include "game/floor/MoneyStockPile.h"
+#include "game/floor/TrashPickingBehavior.h"
+#include "game/floor/TrashProducer.h"
+
+namespace brumvale {
+namespace {
+
+using models::TableSet;
+
+struct Placement {
+    AreaId area;
+    TableSet set;
+    std::string_view pile;
+};
+
+constexpr Placement kPlacements[] = {
+    {AreaId::TableA, TableSet::Small, "table_a"},
+    {AreaId::TableB, TableSet::Small, "table_b"},
+    {AreaId::TableC, TableSet::Small, "table_c"},
+    {AreaId::TableD, TableSet::Small, "table_d"},
+    {AreaId::BigTableA, TableSet::Big, "big_table_a"},
+    {AreaId::Sofa, TableSet::Sofa, "sofa"},
+    {AreaId::BigTableB, TableSet::Big, "big_table_b"},
+    {AreaId::BackOffice, TableSet::Deluxe, "deluxe_table"},
+    {AreaId::PizzaTableA, TableSet::Pizza, "pizza_table_a"},
+    {AreaId::PizzaTableB, TableSet::Pizza, "pizza_table_b"},
+    {AreaId::PizzaTableC, TableSet::Pizza, "pizza_table_c"},
+    {AreaId::PizzaTableD, TableSet::Pizza, "pizza_table_d"},
+};
+
+/// Only the table itself is solid, so that diners can reach their chairs.
+void AddTableSolid(Object& object, TableSet set) {
+    if (set == TableSet::Big) return AddSolid(object, {2.2f, 1, 2.2f});
+    if (set == TableSet::Sofa) {
+        object.Add<BoxCollider>(ColliderKind::PlayerBarrier, Vec3{1.1f, 1, 3.7f}, Vec3{1.4f, 0.5f, 0});
+        return AddSolid(object, {1.6f, 1, 2.2f});
+    }
+    object.Add<CapsuleCollider>(ColliderKind::Solid, 0.85f, 1.0f);
+}
+
+Handles<Object> AddChairs(Object& object, TableManager& table, TableSet set) {
+    for (const models::Seat& seat : models::Seats(set)) {
+        table._availableChairs.emplace_back(object.AddChild("Seat", seat.at, Yaw(seat.yaw)));
+        if (set == TableSet::Sofa) continue;
+        // A tidy chair stands at -90 within its parent.
+        Object& place = table.Owner().AddChild("Chair", seat.at, Yaw(seat.yaw + 90));
+        table._chairMeshes.emplace_back(Show(place, Shared(models::Chair, set, -1), {}, -90));
+    }
+    table._totalSeats = Count(table._availableChairs);
+    return table._chairMeshes;
+}
+
+void AddTrash(TableManager& table) {
+    auto& producer = table.Owner().Add<TrashProducer>();
+    producer.trashPrefab = {"Trash", [](Object& trash) { Dress(trash, Shared(models::Trash)); }};
+    producer.instantiatePoint = table.Owner().AddChild("Trash", kUp * models::kTableHeight);
+    table._trashProducer = producer;
+
+    auto& picking = table.Owner().Add<TrashPickingBehavior>();
+    picking.trashProducer = producer;
+    picking.tableManager = table;
+}
+
+DiningTable AddTable(const Shop& shop, const Placement& placement) {
+    const auto [area, set, pile] = placement;
+    const bool deluxe = set == TableSet::Deluxe;
+    Object& object = deluxe ? shop.world.AddChild("Deluxe table", floorplan::kDeluxeTable) : shop[area].surface;
+    if (deluxe) shop[area].Builds(object);
+    AddTableSolid(object, set);
+
+    auto& table = AddVolume(object, "Dining", {}, {4, 3.8f}).Add<TableManager>();
+    table.Owner().SetActive(!deluxe);
+    table.isPizzaTable = set == TableSet::Pizza;
+    table.isSofa = set == TableSet::Sofa;
+    table.isSmallTable = set != TableSet::Big && set != TableSet::Sofa;
+    table.TableTray = Show(table.Owner(), Shared(models::Tray), kUp * models::kTableHeight);
+    // Donuts are put down a step above the stack's point, pizzas right on it.
+    table.itemPos = table.Owner().AddChild(
+        "Food", kUp * (models::kTableHeight + models::kTrayHeight - (table.isPizzaTable ? 0 : 0.15f)));
+    table.moneyStockPile = AddMoneyPile(shop, object, pile, floorplan::kBesideTable, kUp * models::kTableHeight);
+    AddTrash(table);
+
+    Object& model = Show(object, deluxe ? Shared(models::PlainTable) : Shared(models::Table, set, -1));
+    return {area, set, object, model, AddChairs(object, table, set), table};
+}
+
+}  // namespace
+
+std::vector<DiningTable> BuildDiningTables(const Shop& shop) {
+    std::vector<DiningTable> tables;
+    for (const Placement& placement : kPlacements) tables.push_back(AddTable(shop, placement));
+    return tables;
+}
+
+}  // namespace brumvale

@@ -1,0 +1,142 @@
+#include "content/shop/zones/Kitchen.h"
+
+#include "content/animations/Works.h"
+#include "content/kit/Show.h"
+#include "content/kit/UiKit.h"
+#include "content/models/Fixtures.h"
+#include "content/models/Items.h"
+#include "content/models/Machines.h"
+#include "content/shop/Floorplan.h"
+#include "content/shop/Props.h"
+#include "content/shop/Shop.h"
+#include "content/sounds/Sounds.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "game/floor/TrashBinBehavior.h"
+#include "game/floor/kitchen/DonutMachineController.h"
+#include "game/floor/kitchen/DonutPickBehaviour.h"
+#include "game/floor/kitchen/PizzaMakerBehaviour.h"
+#include "game/floor/kitchen/PizzaPickBehaviour.h"
+
+namespace brumvale {
+namespace {
+
+using namespace floorplan;
+
+Model SteamPuff() {
+    return Model().Sphere(palette::kWhite, 0.5f, {}, 6);
+}
+
+std::vector<Prefab> Looks(std::string_view name, Model (*model)(int), int count) {
+    std::vector<Prefab> looks;
+    for (int i = 0; i < count; ++i)
+        looks.emplace_back(std::string(name), [=](Object& item) { Dress(item, Shared(model, i), materials::kGlaze); });
+    return looks;
+}
+
+/// What machines and ovens have in common.
+template <class Maker, class Pick>
+Machine<Maker> AddMachine(Object& object, const MeshPtr& model, std::string_view emoji) {
+    AddSolid(object, models::kMachineSize);
+    Object& works = object.AddChild("Works");
+    auto& maker = works.Add<Maker>();
+    maker.parentObject = works;
+    maker.maxObject = ui::AddMaxMarker(works, models::kMachineOutput + Vec3{0, 2.3f, 0});
+
+    Object& spot = AddVolume(works, "Pick-up area", kAtMachine, {2, 1.5f});
+    MarkSpot(spot, {2, 1.5f}, emoji);
+    spot.Add<Pick>().maker = maker;
+    return {object, Show(object, model), works, maker, spot};
+}
+
+/// The maker starts its animators itself. Every cycle lets off a little steam.
+void Drive(const Shop& shop, ProductMaker& maker, Animator& animator, const AudioClip& sound) {
+    animator.SetEnabled(false);
+    maker.animators.emplace_back(animator);
+    maker.audioSources.emplace_back(shop.AddAudioSource(maker.Owner(), 0.5f, 14))->clip = &sound;
+}
+
+ParticleSystem& AddSteam(Object& works) {
+    return works.AddChild("Steam", models::kMachineSteam)
+        .Add<ParticleSystem>(ParticleEffect{.mesh = Shared(SteamPuff),
+                                            .burst = 3,
+                                            .life = {0.7f, 1.1f},
+                                            .speed = {1, 1.8f},
+                                            .size = {0.3f, 0.45f},
+                                            .spread = 20,
+                                            .growth = 1.8f,
+                                            .playOnEnable = false});
+}
+
+Machine<DonutMakerBehaviour> AddDonutMachine(const Shop& shop, Object& object, const MeshPtr& model) {
+    const auto machine = AddMachine<DonutMakerBehaviour, DonutPickBehaviour>(object, model, "🍩");
+    machine.maker.donutPrefeb = Looks("Donut", models::Donut, models::kDonutGlazes);
+    machine.maker.donutMax = shop.tuning.Int("machines.donut_limit", 1, 50);
+
+    auto& controller = machine.works.Add<DonutMachineController>();
+    controller.donutMakerBehaviour = machine.maker;
+    controller.instantiatePoint = machine.works.AddChild("Spout", models::kMachineSpout);
+    controller.donutPlace = machine.works.AddChild("Plate", models::kMachineOutput);
+
+    const auto [press, whisk] = animations::AddDonutWorks(machine.works);
+    Drive(shop, machine.maker, press, sounds::DonutMachinePress());
+    Drive(shop, machine.maker, whisk, sounds::DonutMachineFry());
+    press.On("Makedonut", [&controller, &steam = AddSteam(machine.works)] {
+        controller.Makedonut();
+        steam.Play();
+    });
+    return machine;
+}
+
+Machine<PizzaMakerBehaviour> AddPizzaMachine(const Shop& shop, Object& object) {
+    const auto machine =
+        AddMachine<PizzaMakerBehaviour, PizzaPickBehaviour>(object, Shared(models::PizzaOven, -1), "🍕");
+    PizzaMakerBehaviour& maker = machine.maker;
+    maker.pizzaPrefeb = Looks("Pizza", models::Pizza, models::kPizzaKinds);
+    maker.pizzaMax = shop.tuning.Int("machines.pizza_limit", 1, 50);
+    maker.instantiatePoint = machine.works.AddChild("Mouth", models::kMachineSpout);
+    maker.pizzaPlace = machine.works.AddChild("Board", models::kMachineOutput);
+
+    Animator& oven = animations::AddOvenWorks(machine.works);
+    Drive(shop, maker, oven, sounds::PizzaOven());
+    oven.On("Makepizza", [&maker, &steam = AddSteam(machine.works)] {
+        maker.Makepizza();
+        steam.Play();
+    });
+    return machine;
+}
+
+void AddBin(Object& object) {
+    Show(object, Shared(models::Bin));
+    AddSolid(object, {1.2f, 1.3f, 1.2f});
+    auto& bin = AddVolume(object, "Bin", {}, {2.6f, 2.6f}).Add<TrashBinBehavior>();
+    bin.trashHead = Show(object, Shared(models::BinLid), models::kBinHinge);
+    bin.DustBin = object.AddChild("Mouth", models::kBinMouth);
+}
+
+}  // namespace
+
+Kitchen BuildKitchen(const Shop& shop) {
+    const auto builtWith = [&shop](AreaId area, std::string name, const Vec3& at) -> Object& {
+        Object& object = shop.world.AddChild(std::move(name), at);
+        shop[area].Builds(object);
+        return object;
+    };
+    AddBin(builtWith(AreaId::MainGate, "Donut bin", kDonutBin));
+    AddBin(builtWith(AreaId::PizzaTableA, "Pizza bin", kPizzaBin));
+
+    const MeshPtr& plain = Shared(models::DonutMachine, -1);
+    Kitchen kitchen;
+    kitchen.donutMachines.push_back(AddDonutMachine(shop, shop[AreaId::MachineA].surface, plain));
+    kitchen.donutMachines.push_back(AddDonutMachine(shop, shop[AreaId::MachineB].surface, plain));
+    kitchen.donutMachines.push_back(AddDonutMachine(
+        shop, builtWith(AreaId::TakeAway, "Grand machine", kDonutMachines[2]), Shared(models::MachinePlinth)));
+    kitchen.donutMachines.back().works.SetActive(false);
+    kitchen.pizzaMachines.push_back(
+        AddPizzaMachine(shop, builtWith(AreaId::PizzaCounter, "First oven", kPizzaMachines[0])));
+    kitchen.pizzaMachines.push_back(AddPizzaMachine(shop, shop[AreaId::PizzaMachineB].surface));
+    return kitchen;
+}
+
+}  // namespace brumvale

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/floor/kitchen/DropArea.h"
+
+namespace brumvale {
+
+class PickUpQueueCounter;
+
+/// The take-away shelf, a pan for both products. It takes whatever is brought: its limits only steer the employees.
+class PickUpStackCounter : public DropArea {
+public:
+    PickUpStackCounter();
+
+    bool CanHaveMoreDonuts() const;
+    bool CanHaveMorePizzas() const;
+
+    Handle<PickUpQueueCounter> pickUpQueueCounter;
+    Handle<Object> donutPlace;
+    Handle<Object> pizzaPlace;
+    // Bottom first.
+    Handles<Object> donutAvailableList;
+    Handles<Object> pizzaAvailableList;
+    /// The take-away has been built.
+    bool isServing = false;
+
+private:
+    void Start() override;
+    void OnLanded(const Product& product) override;
+};
+
+}  // namespace brumvale

@@ -1,0 +1,12 @@
+#include "game/floor/kitchen/PizzaStackCounter.h"
+
+#include "game/staff/AITaskManagerPizzaCycle.h"
+
+namespace brumvale {
+
+bool PizzaStackCounter::Accepts(const PlayerController& carrier) const {
+    const auto* cycle = carrier.Owner().Get<AITaskManagerPizzaCycle>();
+    return !cycle || cycle->currentTaskState != TaskState::DropPizzasToPickUpCounter;
+}
+
+}  // namespace brumvale
