@@ -1,5 +1,7 @@
 #include "playtest/Bot.h"
 
+#include <algorithm>
+
 #include "engine/timing/Time.h"
 #include "playtest/Chores.h"
 

@@ -58,7 +58,7 @@ Playtest::Playtest(PlaytestOptions options, std::ostream& report)
       bot_(shop_, options_.ads),
       stallWatch_(shop_),
       milestones_(shop_) {
-    if (options_.render) summary_.drawing.emplace();
+    if (options_.render) summary_.drawing = Summary::Drawing{};
     if (options_.render || !options_.shots.empty())
         view_ = std::make_unique<Offscreen>(kWidth, kHeight, options_.render ? Quality::Low : Quality::High);
     if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);

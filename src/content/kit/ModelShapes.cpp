@@ -176,7 +176,8 @@ Model& Model::Extrude(Color color, const Outline& outline, float depth, Vec3 at)
     Fan(color, outline, depth / 2, 1);
     const Vec2 centre = Mean(outline);
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        const Vec2& from = outline[i];
+        const Vec2& to = outline[(i + 1) % outline.size()];
         const Vec2 side = Outward(from, to);
         const Vec3 normal{glm::dot(side, from - centre) < 0 ? -side : side, 0};
         const std::uint32_t first = points.size();

@@ -47,7 +47,7 @@ void AddBooster(const Shop& shop, Object& root, ThirdPersonController& movement)
     button.Owner().SetActive(false);
     auto& booster = button.Owner().Add<BoosterController>();
     booster.thirdPersonController = movement;
-    booster.boosterFillImage = AddProgressRing(button.Owner(), Stretch(), palette::kYellow, Color{}.WithAlpha(0));
+    booster.boosterFillImage = AddProgressRing(button.Owner(), Sized(160, 160), palette::kYellow, Color{}.WithAlpha(0));
     booster.timerText = AddOutlinedLabel(button.Owner(), Bottom(20, -24, 150, 50), "", 40);
     booster.secImage = AddIcon(button.Owner(), Bottom(-76, -24, 44, 44), "⏱").Owner();
     booster.unlimitedText = AddOutlinedLabel(button.Owner(), Bottom(0, -24, 190, 50), "Unlimited", 36).Owner();

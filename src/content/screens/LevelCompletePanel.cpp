@@ -1,5 +1,7 @@
 #include "content/screens/LevelCompletePanel.h"
 
+#include <fmt/format.h>
+
 #include "content/kit/UiKit.h"
 #include "content/shop/Shop.h"
 #include "game/meta/LevelComplete.h"

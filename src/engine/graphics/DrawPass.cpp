@@ -1,6 +1,7 @@
 #include "engine/graphics/DrawPass.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "engine/core/Lists.h"

@@ -1,6 +1,7 @@
 #include "engine/graphics/SunView.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/graphics/Bounds.h"

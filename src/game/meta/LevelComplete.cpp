@@ -1,5 +1,7 @@
 #include "game/meta/LevelComplete.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Lists.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"

@@ -1,5 +1,7 @@
 #include "game/meta/UIManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Lists.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"

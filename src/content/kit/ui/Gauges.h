@@ -16,6 +16,7 @@ Text& AddPill(Object& parent, const Box& box, std::string_view emoji, std::strin
 
 /// Returns the fill, which starts empty.
 Image& AddProgressBar(Object& parent, const Box& box, Color color = palette::kGold, Color track = kTrack);
+/// The ring's thickness goes by the width of `box`, which therefore must not stretch.
 Image& AddProgressRing(Object& parent, const Box& box, Color color = palette::kGreen, Color track = kTrack);
 
 /// A progress bar that is set through a value and a range, and cannot be dragged.

@@ -27,8 +27,9 @@ void AddChequeredLine(Object& land, float y) {
     constexpr int kAcross = 7;
     constexpr float kSquare = kRoadWidth / kAcross;
     for (int i = 0; i < 2 * kAcross; ++i) {
-        const Box square = Bottom(kSquare * static_cast<float>(i % kAcross - kAcross / 2),
-                                  y + (i < kAcross ? 0 : kSquare), kSquare, kSquare);
+        const int column = i % kAcross - kAcross / 2;
+        const Box square =
+            Bottom(kSquare * static_cast<float>(column), y + (i < kAcross ? 0 : kSquare), kSquare, kSquare);
         AddImage(land, square, Sprite{}, i % 2 ? kInk : kWhite);
     }
 }

@@ -32,7 +32,7 @@ NpcBubble AddCustomerBubble(Object& customer) {
     AddLabel(*bubble.noSeat, Stretch(14), "🪑 No seat", 46, palette::kRed);
 
     bubble.radial = AddElement(canvas, At(0, 82, 150, 150), "Ring");
-    bubble.radialFill = AddProgressRing(*bubble.radial, Stretch(), palette::kGreen, Color{}.WithAlpha(0.6f));
+    bubble.radialFill = AddProgressRing(*bubble.radial, Sized(150, 150), palette::kGreen, Color{}.WithAlpha(0.6f));
     bubble.ShowOnly();
     return bubble;
 }

@@ -20,7 +20,7 @@ constexpr int kHighestNumber = 99;
 }  // namespace
 
 std::string RandomName(NameType type) {
-    const std::string first = type == NameType::Nickname ? Random::Pick(kFlavours) : Random::Pick(kGivenNames);
+    std::string first = type == NameType::Nickname ? Random::Pick(kFlavours) : Random::Pick(kGivenNames);
     switch (type) {
         case NameType::Given:
             break;
