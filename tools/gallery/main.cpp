@@ -29,8 +29,8 @@ void Arrange(Object& root, const Sheet& sheet) {
     // Rows lie further apart on the ground than they look.
     const float foreshortening = std::sin(glm::radians(rig.pitch));
     for (int i = 0; i < count; ++i) {
-        const Vec3 cell{i % sheet.columns - (sheet.columns - 1) / 2.0f, 0,
-                        ((rows - 1) / 2.0f - i / sheet.columns) / foreshortening};
+        const int row = i / sheet.columns;
+        const Vec3 cell{i % sheet.columns - (sheet.columns - 1) / 2.0f, 0, ((rows - 1) / 2.0f - row) / foreshortening};
         sheet.exhibits[i](root.AddChild("Stand", Yaw(rig.yaw) * cell * sheet.spacing));
     }
     const float viewHeight = kMargin * sheet.spacing * std::max<float>(rows, 1.0f * sheet.columns * kHeight / kWidth);
