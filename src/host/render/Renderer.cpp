@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Lists.h"
+#include "engine/timing/Time.h"
 
 namespace brumvale {
 namespace {
@@ -16,6 +17,12 @@ void KeepFreedMemory() {
     constexpr int kKeptBytes = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptBytes / 8);
+}
+
+/// Its buffers change size with the view, though, and the holes they leave add up.
+void ReturnFreedMemoryNowAndThen() {
+    constexpr int kFramesBetween = 120;
+    if (Time::Frame() % kFramesBetween == 0) malloc_trim(0);
 }
 
 }  // namespace
@@ -36,6 +43,7 @@ Quality Renderer::SuitableQuality() {
 const RenderTarget& Renderer::Draw() {
     const glm::ivec2 size = Camera::Current().ViewportSize();
     if (size != size_) Resize(size);
+    ReturnFreedMemoryNowAndThen();
 
     world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id());
     if (edgeFilter_) edgeFilter_->Apply();
