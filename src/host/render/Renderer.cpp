@@ -46,7 +46,8 @@ const RenderTarget& Renderer::Draw() {
     ReturnFreedMemoryNowAndThen();
 
     world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id());
-    if (edgeFilter_) edgeFilter_->Apply();
+    // The first picture has no world in it, and need not wait for the filter to be compiled.
+    if (edgeFilter_ && !world_.List().Main().Batches().empty()) edgeFilter_->Apply();
     ui_.Draw();
     if (multisampled_) multisampled_->CopyTo(picture_->Id());
     return *picture_;
