@@ -86,16 +86,16 @@ TEST_P(Carrying, ACarrierWhoHasLeftIsNotFilledFromAfar) {
 }
 
 TEST_P(Carrying, APanEmptiesTwoCarriersOneOfThemAnEmployeeWithoutTasks) {
-    Object& helper = Spawn("Helper", Pan().first);
-    helper.SetActive(false);
-    helper.SetTag(Tags::Employee);
-    helper.Add<CapsuleCollider>(ColliderKind::Body, 0.4f, 2.0f);
-    PlayerController& second = AddCarrier(helper, helper.Add<Animator>(), {});
+    Object& employee = Spawn("Employee", Pan().first);
+    employee.SetActive(false);
+    employee.SetTag(Tags::Employee);
+    employee.Add<CapsuleCollider>(ColliderKind::Body, 0.4f, 2.0f);
+    PlayerController& second = AddCarrier(employee, employee.Add<Animator>(), {});
     Hand(second, Kind(), 3);
     Hand(Carrier(), Kind(), 4);
 
     StandAt(Pan().first);
-    helper.SetActive(true);
+    employee.SetActive(true);
     Advance(2);
     EXPECT_EQ(Count(Pan().second), 7);
     EXPECT_TRUE(Held().empty() && Held(second).empty());
