@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
 
@@ -41,14 +40,6 @@ public:
     static Tween& Fill(Image& image, float target, float seconds) {
         return Custom(image, seconds, [&image, target]() -> Writer {
             return [&image, from = image.fillAmount, target](float t) { image.fillAmount = glm::mix(from, target, t); };
-        });
-    }
-    template <class Graphic>
-    static Tween& Tint(Graphic& graphic, Color target, float seconds) {
-        return Custom(graphic, seconds, [&graphic, target]() -> Writer {
-            return [&graphic, from = graphic.color, target](float t) {
-                graphic.color = t == 1 ? target : from.Mixed(target, t);
-            };
         });
     }
 

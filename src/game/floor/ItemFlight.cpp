@@ -18,11 +18,16 @@ Routine FlyInArc(Handle<Object> item, Vec3 target, float height, float seconds) 
     }
 }
 
+void Throw(Object& item, const Vec3& target, float height, float seconds, float delay,
+           std::function<void()> onLanding) {
+    item.SetParent(nullptr);
+    Tween::Jump(item, target, height, seconds).Delay(delay).OnComplete(std::move(onLanding));
+}
+
 void Toss(Object& item, const Vec3& target, float delay, std::function<void()> onLanding) {
     constexpr float kHeight = 3;
     constexpr float kSeconds = 0.1f;
-    item.SetParent(nullptr);
-    Tween::Jump(item, target, kHeight, kSeconds).Delay(delay).OnComplete(std::move(onLanding));
+    Throw(item, target, kHeight, kSeconds, delay, std::move(onLanding));
 }
 
 }  // namespace brumvale

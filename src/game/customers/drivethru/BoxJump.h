@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "engine/tween/Tween.h"
+#include "game/floor/ItemFlight.h"
 
 namespace brumvale {
 
@@ -14,8 +14,7 @@ inline Quat LyingBox() {
 inline void BoxJump(Object& item, const Vec3& target, float delay, std::function<void()> onLanding) {
     constexpr float kHeight = 2;
     constexpr float kSeconds = 0.5f;
-    item.SetParent(nullptr);
-    Tween::Jump(item, target, kHeight, kSeconds).Delay(delay).OnComplete(std::move(onLanding));
+    Throw(item, target, kHeight, kSeconds, delay, std::move(onLanding));
 }
 
 }  // namespace brumvale

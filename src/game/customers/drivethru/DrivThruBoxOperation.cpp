@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Lists.h"
+#include "engine/tween/Tween.h"
 #include "game/customers/drivethru/BoxJump.h"
 #include "game/floor/kitchen/DonutStackCounter.h"
 
