@@ -39,8 +39,10 @@ void AdsManager::ShowRewarded(bool reload, const ShowActions& actions) {
         Show_Rewarded(RVD_Type.Main_Ad, kMainUnit, reload, std::move(withFallback), "");
     } else if (fallbackReady) {
         Show_Rewarded(RVD_Type.Fallback_Ad, kFallbackUnit, reload, actions, "fallback_rewarded");
-    } else if (CheckCanShowAd(RVD_Type.Fallback_Ad)) {
-        LogEvent("fallback_rewarded_not_available", this);
+    } else {
+        if (CheckCanShowAd(RVD_Type.Fallback_Ad)) LogEvent("fallback_rewarded_not_available", this);
+        // Nothing will play: the layer's notice tells the player whether to wait or to go online.
+        AdManager::Main->_onAdNotAvailable.Raise();
     }
 }
 

@@ -67,6 +67,20 @@ TEST_F(AdsFacade, MissesAreCountedUntilTheFallbackUnitStandsIn) {
     EXPECT_THAT(paid, ElementsAre("vault"));
 }
 
+TEST_F(AdsFacade, AClickThatFindsNoAdTellsThePlayerWhy) {
+    ads.fills = [](const std::string&) { return false; };
+    LaunchWithAnalytics();
+    Click();
+    EXPECT_EQ(Showing("Ads are loading..").size(), 1u);
+    Advance(1.3f);
+    EXPECT_THAT(Showing("Ads are loading.."), IsEmpty());
+
+    SetOnline(false);
+    EXPECT_THAT(Click(),
+                ElementsAre("Game_RVD_Offline_Click", "rewarded_click", "offline_rewarded_click", "no_internet_visit"));
+    EXPECT_THAT(ads.showings, IsEmpty());
+}
+
 TEST_F(AdsFacade, AFailedShowingFallsBackOnce) {
     LaunchWithAnalytics();
     Click();

@@ -55,6 +55,20 @@ TEST_F(RewardedUnits, FailedLoadsBackOffFromTwoToSixtyFourSecondsUntilOneSucceed
     EXPECT_THAT(ads.loads, testing::Each("1"));
 }
 
+TEST_F(RewardedUnits, AUnitWhoseReloadAfterAShowFailsKeepsTryingUntilItLoads) {
+    Layer().LoadRewardedAd(0);
+    ASSERT_TRUE(Layer().IsRewardedAvailable(0));
+    SetFill(false);
+    Layer().DisplayRewardedAd(0, true, {});
+    ads.showings.at(0).closed();
+    EXPECT_THAT(Gaps(3), ElementsAre(0, 2, 4));
+
+    SetFill(true);
+    Advance(9);
+    EXPECT_TRUE(Layer().IsRewardedAvailable(0));
+    EXPECT_THAT(ads.loads, testing::Each("0"));
+}
+
 TEST_F(RewardedUnits, ARetryThatFallsDueOfflineWaitsForTheNetworkAndStartsOver) {
     SetFill(false);
     Layer().LoadRewardedAd(0);

@@ -110,8 +110,10 @@ void RewardedAdUnit::EndShowing() {
     CheckAndPerformReload();
 }
 
+// The reload after a show retries until it fills, whatever the unit's earlier loads did: otherwise one failure here
+// would leave the unit empty for the rest of the run.
 void RewardedAdUnit::CheckAndPerformReload() {
-    if (_reloadAfterCompletion) AdManager::BroadcastAdResult([this] { Reload(); });
+    if (_reloadAfterCompletion) AdManager::BroadcastAdResult([this] { LoadRewardedAd(true, kept); });
 }
 
 }  // namespace brumvale
