@@ -136,6 +136,11 @@ TEST_F(PrizeScreens, TheEventRunsForFiveDaysFromTheBuildingOfTheDriveThru) {
     ASSERT_TRUE(AdvanceUntil([] { return Shows("5 days"); }, 15));
     EXPECT_EQ(Prefs().GetString("LaunchDeliveryTime"), "2025-06-02 09:00:00");
 
+    wallClock.now -= 1223 * 24h;
+    Restart();
+    EXPECT_TRUE(Shows("5 days")) << "a start in the future, after the clock was set back, reads as now";
+    EXPECT_EQ(Prefs().GetString("LaunchDeliveryTime"), "2022-01-26 09:00:00");
+
     wallClock.now += 4 * 24h + 15h;
     Restart();
     Tap("Map");

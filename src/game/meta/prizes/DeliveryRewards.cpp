@@ -80,11 +80,18 @@ void DeliveryRewards::LaunchEvent() {
 }
 
 void DeliveryRewards::CheckTimer() {
-    const std::optional<LocalTime> launch = LoadDate(kLaunchKey);
+    std::optional<LocalTime> launch = LoadDate(kLaunchKey);
     deliveryIcon->SetActive(launch.has_value());
     if (!launch) return;
 
-    const Days left = kEventLength - (Outside().clock->Now() - *launch);
+    // A start in the future comes of a clock that was set back; counted from there the event would never end.
+    const LocalTime now = Outside().clock->Now();
+    if (*launch > now) {
+        launch = now;
+        StoreDate(kLaunchKey, now);
+        Prefs().Save();
+    }
+    const Days left = kEventLength - (now - *launch);
     if (left < Days::zero()) return ResetTimer();
     timeTxt->SetText(fmt::format("{:.0f} days", left.count()));
 }
