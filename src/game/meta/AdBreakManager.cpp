@@ -1,6 +1,7 @@
 #include "game/meta/AdBreakManager.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
@@ -69,7 +70,15 @@ void AdBreakManager::SetPanelShown(bool shown) {
     currentTimer = 0;
     for (int i = 0; i < Count(popups); ++i) popups[i]->SetActive(shown && i == popupIndex);
     panel.SetOpen(shown);
-    UIManager::instance->cf2Canvas->SetActive(!shown);
+
+    // The controls come back only if the break took them away: a break over the skin room leaves them hidden.
+    Object& controls = *UIManager::instance->cf2Canvas;
+    if (shown) {
+        hidControls = hidControls || controls.IsActiveSelf();
+        controls.SetActive(false);
+    } else if (std::exchange(hidControls, false)) {
+        controls.SetActive(true);
+    }
 }
 
 }  // namespace brumvale

@@ -34,6 +34,8 @@ private:
     /// The notice or the panel is up, and the timer stands still.
     bool showingPopup = false;
     int popupIndex = 0;
+    /// The touch controls were shown when the break came.
+    bool hidControls = false;
 };
 
 }  // namespace brumvale

@@ -1,6 +1,7 @@
 #include "content/shop/Floorplan.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraDirector.h"
+#include "game/meta/AdBreakManager.h"
 #include "game/meta/SkinTrigger.h"
 #include "game/meta/UIManager.h"
 #include "support/FloorFixture.h"
@@ -30,6 +31,11 @@ TEST_F(SkinRoom, WalkingInOffersEverySkinAndClosingSavesTheLastChosen) {
     EXPECT_LT(Distance(Carrier().Owner(), *Room().playerTransform), 0.01f);
     EXPECT_EQ(&CameraDirector::Current().Shown()->Owner(), Room().cameras.back());
     EXPECT_FALSE(UIManager::instance->cf2Canvas->IsActive());
+    Game().adBreakManager->ShowPopup();
+    Step();
+    Game().adBreakManager->HidePopup();
+    Step();
+    EXPECT_FALSE(UIManager::instance->cf2Canvas->IsActive()) << "an ad break gives back only what it took";
 
     for (const char* skin : {"Skin 2", "Skin 0", "Skin 3"}) Tap(skin);
     EXPECT_THAT(Worn(), ElementsAre(3));
