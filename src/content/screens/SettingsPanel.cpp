@@ -32,14 +32,14 @@ Switch& AddSetting(Object& column, std::string_view emoji, std::string_view name
 }
 
 void BuildExitPanel(const Shop& shop) {
-    const Modal modal = AddClosablePanel(shop, "Leave the shop?", {820, 640}, order::kNotices - 1);
+    const Modal modal = AddClosablePanel(shop, "Leave the shop?", {820, 640}, order::kExit);
     shop.hud.exitCanvas = modal.root;
     AddIcon(modal.card, Top(0, -190, 170, 170), "👋");
     AddLabel(modal.card, At(0, -30, 720, 70), "Your progress is saved.", 50, palette::kSlate);
-    AddButton(modal.card, Bottom(-180, 120, 320, 130), "Stay").onClick.Subscribe([&root = modal.root] {
+    Named("Stay", AddButton(modal.card, Bottom(-180, 120, 320, 130), "Stay")).onClick.Subscribe([&root = modal.root] {
         root.SetActive(false);
     });
-    AddButton(modal.card, Bottom(180, 120, 320, 130), "Exit", palette::kRed)
+    Named("Exit", AddButton(modal.card, Bottom(180, 120, 320, 130), "Exit", palette::kRed))
         .onClick.Subscribe(shop.game, &GameManager::ExitGame);
 }
 

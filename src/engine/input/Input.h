@@ -37,6 +37,8 @@ public:
     static bool KeyPressed(Key key) { return Current().Heard(Current().keysPressed_, key); }
     /// While they are muted, no key reads as held or pressed: for a screen that takes all input.
     static void MuteKeys(bool muted) { Current().keysMuted_ = muted; }
+    /// While they are muted, only the back key is heard: for a screen that the player may still leave.
+    static void MuteMovementKeys(bool muted) { Current().movementMuted_ = muted; }
 
     // What the host, a test or a bot injects takes effect in the input stage of the next frame.
     static void InjectPointerDown(Vec2 point) { Inject({PointerEvent::Kind::Down, point}); }
@@ -59,13 +61,16 @@ private:
 
     static std::size_t Slot(Key key) { return static_cast<std::size_t>(key); }
     static void Inject(const PointerEvent& event) { Current().queuedPointerEvents_.push_back(event); }
-    bool Heard(const Keys& keys, Key key) const { return !keysMuted_ && keys[Slot(key)]; }
+    bool Heard(const Keys& keys, Key key) const {
+        return !keysMuted_ && !(movementMuted_ && key != Key::Back) && keys[Slot(key)];
+    }
     bool Happened(PointerEvent::Kind kind) const;
 
     Vec2 pointer_{0};
     bool pointerHeld_ = false;
     bool pressTakenByUi_ = false;
     bool keysMuted_ = false;
+    bool movementMuted_ = false;
     Keys keysDown_;
     Keys keysPressed_;
     std::vector<PointerEvent> pointerEvents_;

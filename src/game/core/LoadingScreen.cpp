@@ -26,7 +26,8 @@ constexpr float kSplashProgress = 0.75f;
 
 void LoadingScreen::Start() {
     // The screen takes the presses, but the keys would walk the player through a shop that is only half restored.
-    Input::MuteKeys(true);
+    // The back key still asks whether to leave.
+    Input::MuteMovementKeys(true);
     StartRoutine(WakePlayArea());
 }
 
@@ -81,7 +82,7 @@ Routine LoadingScreen::HandOver() {
 
     co_await kStep;
     game.tutorial->Init();
-    Input::MuteKeys(false);
+    Input::MuteMovementKeys(false);
     Owner().SetActive(false);
     playAreaAudioSource->SetEnabled(true);
 }

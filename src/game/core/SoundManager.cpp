@@ -1,8 +1,11 @@
 #include "game/core/SoundManager.h"
 
+#include <utility>
+
 #include "engine/core/Lists.h"
 #include "engine/scene/AppWide.h"
 #include "engine/storage/Preferences.h"
+#include "engine/timing/Time.h"
 #include "engine/ui/Switch.h"
 
 namespace brumvale {
@@ -43,7 +46,9 @@ void SoundManager::PlaySoundOnce(const AudioClip* audioClip) {
     if (startPlayingSounds && audioClip) audioSource_sound->PlayOnce(*audioClip);
 }
 
+// The UI clicks for every press, and some handlers click for themselves too: a press is heard once.
 void SoundManager::ButtonClick() {
+    if (std::exchange(lastClickFrame, Time::Frame()) == Time::Frame()) return;
     PlaySoundOnce(clips.buttonClick.at(clickVariety.Range(0, Count(clips.buttonClick) - 1)));
 }
 
@@ -55,7 +60,7 @@ void SoundManager::SetSoundVolume() {
 }
 
 void SoundManager::SetSoundUI() {
-    soundSwitch->SetOn(IsSoundOn());
+    soundSwitch->SetOnWithoutNotify(IsSoundOn());
 }
 
 void SoundManager::SetHaptic() {
@@ -65,7 +70,7 @@ void SoundManager::SetHaptic() {
 }
 
 void SoundManager::SetHapticUI() {
-    hapticSwitch->SetOn(haptic);
+    hapticSwitch->SetOnWithoutNotify(haptic);
 }
 
 void SoundManager::PLayMusic() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -50,6 +51,7 @@ private:
     float soundVolume = 1;
     bool haptic = true;
     RandomSequence clickVariety{0};
+    std::int64_t lastClickFrame = -1;
 };
 
 }  // namespace brumvale

@@ -2,9 +2,13 @@
 
 #include "content/MainScene.h"
 #include "content/shop/Floorplan.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/SoundManager.h"
@@ -32,11 +36,55 @@ TEST_F(StartUp, AnUnreadableSaveIsNamedAndLeftAsItIs) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), contents);
 }
 
-TEST_F(StartUp, TheKeysWalkThePlayerOnlyOnceLoadingHasEnded) {
+TEST_F(StartUp, LoadingWakesThePlayAreaInStagesAndHandsOverASecondApart) {
+    struct Moment {
+        float at;
+        bool playArea, gate, spawnFlag, hidden;
+        float fill;
+        bool splashLogged;
+    };
+    Scene::Current().Load(BuildMainScene);
+    const auto& loading = First<LoadingScreen>();
+    ASSERT_FLOAT_EQ(loading.loadingTime, 3);
+    // Loading takes 3 s once the gate is up, 3 s into the scene.
+    const Moment moments[] = {
+        {0.5f, false, false, false, false, 0, false},      {1.5f, true, false, false, false, 0, false},
+        {3.5f, true, true, false, false, 0.5f / 3, false}, {5.4f, true, true, false, false, 2.4f / 3, true},
+        {6.5f, true, true, false, false, 1, true},         {7.5f, true, true, true, false, 1, true},
+        {8.5f, true, true, true, false, 1, true},          {9.5f, true, true, true, true, 1, true},
+    };
+    float now = 0;
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.at);
+        Advance(moment.at - now);
+        now = moment.at;
+        EXPECT_EQ(loading.everyThing->IsActive(), moment.playArea);
+        EXPECT_EQ(loading.mainGate->IsActive(), moment.gate);
+        EXPECT_NEAR(loading.loadingBar->fillAmount, moment.fill, 0.05f);
+        EXPECT_EQ(std::ranges::count(logged, "60% loading completed!"), moment.splashLogged ? 1 : 0);
+        if (moment.playArea) {
+            EXPECT_EQ(Game().startSpwaning, moment.spawnFlag);
+        }
+        EXPECT_EQ(!loading.Owner().IsActive(), moment.hidden);
+        EXPECT_EQ(loading.playAreaAudioSource->IsEnabled(), moment.hidden);
+        EXPECT_EQ(SoundManager::instance->startPlayingSounds, moment.hidden);
+    }
+}
+
+TEST_F(StartUp, DuringLoadingTheBackKeyIsHeardAndTheMovementKeysAreNot) {
     BuyUpTo(AreaId::TableB);
     Scene::Current().Load(BuildMainScene);
-    Input::InjectKey(Key::W, true);
     const Object& loading = First<LoadingScreen>().Owner();
+    Advance(1.5f);
+    Input::InjectKey(Key::Back, true);
+    Step();
+    Input::InjectKey(Key::Back, false);
+    Step();
+    EXPECT_TRUE(UIManager::instance->exitCanvas->IsActive());
+    Tap("Stay");
+    EXPECT_FALSE(UIManager::instance->exitCanvas->IsActive());
+
+    Input::InjectKey(Key::W, true);
     ASSERT_TRUE(AdvanceUntil([&] { return !loading.IsActive(); }, 20));
     const auto walked = [] { return glm::distance(Carrier().Owner().Position(), floorplan::kPlayerStart); };
     EXPECT_LT(walked(), 0.3f);
@@ -76,6 +124,28 @@ TEST_F(StartUp, TheSoundSwitchSilencesEverySourceAndIsRemembered) {
     Tap("Settings");
     Tap("Sound");
     EXPECT_EQ(audible(), atFirst);
+}
+
+TEST_F(StartUp, EveryPressClicksOnceAndOpeningTheSettingsRunsNoSwitch) {
+    Open(AreaId::TableC);
+    int clicks = 0;
+    Audio::Current().played.Subscribe([&clicks](const AudioClip& clip) {
+        clicks += Contains(SoundManager::instance->clips.buttonClick, &clip) ? 1 : 0;
+    });
+    for (const char* button : {"Settings", "Sound", "Sound", "Vibration", "Close", "Shop", "Gems", "Cash"}) {
+        SCOPED_TRACE(button);
+        clicks = 0;
+        Tap(button);
+        EXPECT_EQ(clicks, 1);
+    }
+
+    Prefs().SetFloat("soundVolume", 0);
+    Restart();
+    int switched = 0;
+    SoundManager::instance->soundSwitch->onValueChanged.Subscribe([&switched](bool) { ++switched; });
+    Tap("Settings");
+    EXPECT_EQ(switched, 0);
+    EXPECT_FALSE(SoundManager::instance->soundSwitch->IsOn());
 }
 
 TEST_F(StartUp, RatingPaysOnceEver) {

@@ -11,6 +11,8 @@ inline constexpr int kAdBreak = 400;
 inline constexpr int kLevelComplete = 500;
 inline constexpr int kNotices = 600;
 inline constexpr int kLoading = 700;
+/// The back key's question is answered even while loading.
+inline constexpr int kExit = 750;
 inline constexpr int kAdPlacard = 800;
 inline constexpr int kConsole = 900;
 
