@@ -32,13 +32,13 @@ TEST_F(PrizeScreens, TheShopPaysTheOfferThatWasWatchedToItsEnd) {
 
     Watch("Cash offer 2");
     EXPECT_EQ(Save::Money(), 800);
-    EXPECT_FALSE(FindButton("Cash offer 3")) << "it comes with the pizza shop";
+    Watch("Cash offer 3");
+    EXPECT_EQ(Save::Money(), 2800);
+    Watch("Cash offer 1");
+    EXPECT_EQ(Save::Money(), 3050) << "fetched when pressed";
     Tap("Gems");
-    Watch("Gems offer 1");
-    EXPECT_EQ(Save::Diamond(), 10);
-    Watch("Gift");
-    EXPECT_EQ(Save::Money(), 950);
-    EXPECT_EQ(Save::Diamond(), 15);
+    Watch("Gems offer 3");
+    EXPECT_EQ(Save::Diamond(), 40);
     Tap("Close");
     EXPECT_TRUE(BackInTheShop());
 

@@ -25,11 +25,8 @@ struct Tab {
     void (*request)(int amount);
 };
 
-/// Every offer costs one ad, so the larger ones have to be earned.
 struct Tier {
     std::string_view name;
-    std::optional<AreaId> area;
-    std::string_view lock;
     /// Where its pictures are heaped.
     std::vector<Vec2> heap;
 };
@@ -41,12 +38,25 @@ Object& AddOfferCard(Object& parent, const Box& box, Color color, std::string_vi
     return card;
 }
 
-Object& AddOffers(const Shop& shop, Object& card, const Tab& tab, const TuningFile& tuning) {
+/// With a `payer`, a cash offer that fetches its ad when it is pressed and pays it itself; otherwise one that asks the
+/// facade.
+StyledButton& AddGetButton(Object& offer, const Tab& tab, int amount, PrizePanel* payer) {
+    const Box place = Right(-160, -4, 270, 120);
+    if (!payer) {
+        StyledButton& get = AddAdButton(offer, place, "Get");
+        get.onClick.Subscribe([request = tab.request, amount] { request(amount); });
+        return get;
+    }
+    RewardedAdButton& instant = AddInstantAdButton(offer, place, "Get");
+    instant._onRewardGranted.Subscribe(*payer, [payer, amount] { payer->Pay({.money = amount}); });
+    auto& get = *instant.Owner().Get<StyledButton>();
+    get.onClick.Subscribe([] { AdsHandler::Track("watchad_coins_shop"); });
+    return get;
+}
+
+Object& AddOffers(Object& card, const Tab& tab, const TuningFile& tuning, PrizePanel* instantPayer) {
     const Tier tiers[] = {
-        {"Handful", {}, "", {{0, 0}}},
-        {"Stack", AreaId::DriveThru, "🔒 Drive-thru", {{-26, 16}, {26, -16}}},
-        {"Fortune", AreaId::PizzaWing, "🔒 Pizza shop", {{0, 32}, {-44, -22}, {44, -22}}},
-    };
+        {"Handful", {{0, 0}}}, {"Stack", {{-26, 16}, {26, -16}}}, {"Fortune", {{0, 32}, {-44, -22}, {44, -22}}}};
     const std::vector<int> amounts = tuning.Ints(tab.key, 1);
     if (Count(amounts) != Count(tiers)) tuning.Reject(tab.key, "three amounts");
 
@@ -55,16 +65,8 @@ Object& AddOffers(const Shop& shop, Object& card, const Tab& tab, const TuningFi
         const int amount = amounts[i];
         Object& offer = AddOfferCard(column, Sized(820, 210), tab.color, tiers[i].name, fmt::format("+{}", amount));
         for (const Vec2& at : tiers[i].heap) AddIcon(offer, Left(128 + at.x, at.y, 120, 120), tab.emoji);
-
-        const Box place = Right(-160, -4, 270, 120);
-        StyledButton& get = Named(fmt::format("{} offer {}", tab.name, i + 1), AddAdButton(offer, place, "Get"));
-        get.onClick.Subscribe([request = tab.request, amount] { request(amount); });
-        if (!tiers[i].area) continue;
-
-        Object& lock = AddPlate(offer, place, kTrack).Owner();
-        AddLabel(lock, Stretch(16), tiers[i].lock, 36, palette::kSlate);
-        shop[*tiers[i].area].Reveals(get.Owner());
-        shop[*tiers[i].area].Removes(lock);
+        Named(fmt::format("{} offer {}", tab.name, i + 1),
+              AddGetButton(offer, tab, amount, i == 0 ? instantPayer : nullptr));
     }
     return column;
 }
@@ -79,15 +81,6 @@ void AddTabButtons(ShopManager& manager, Object& card, const Tab& tab, float x) 
     manager.notSelectedButtons.emplace_back(plain.Owner());
 }
 
-void AddGift(PrizePanel& payer, Object& card, const Prize& gift) {
-    Object& offer = AddOfferCard(card, Bottom(0, 160, 820, 210), palette::kGold, "Gift box",
-                                 fmt::format("💵{} 💎{}", gift.money, gift.diamonds));
-    Pulsing(AddIcon(offer, Left(128, 0, 150, 150), "🎁").Owner());
-    RewardedAdButton& button = AddInstantAdButton(offer, Right(-160, -4, 270, 120), "Free");
-    button.Owner().SetName("Gift");
-    button._onRewardGranted.Subscribe(payer, [&payer, gift] { payer.Pay(gift); });
-}
-
 }  // namespace
 
 void BuildShopScreen(const Shop& shop, const Hud& hud, const TuningFile& tuning) {
@@ -97,15 +90,14 @@ void BuildShopScreen(const Shop& shop, const Hud& hud, const TuningFile& tuning)
     auto& manager = panel.screen.root.Add<ShopManager>();
     shop.hud.shopManager = manager;
 
+    auto& payer = panel.screen.root.Add<PrizePanel>();
     const Tab tabs[] = {{"Cash", "shop.cash", "💵", palette::kGreen, &ShopManager::GiveCoins},
                         {"Gems", "shop.gems", "💎", palette::kPurple, &ShopManager::GiveDiamonds}};
     for (const Tab& tab : tabs) {
-        AddTabButtons(manager, card, tab, manager.panels.empty() ? -212 : 212);
-        manager.panels.emplace_back(AddOffers(shop, card, tab, tuning));
+        const bool first = manager.panels.empty();
+        AddTabButtons(manager, card, tab, first ? -212 : 212);
+        manager.panels.emplace_back(AddOffers(card, tab, tuning, first ? &payer : nullptr));
     }
-
-    auto& payer = panel.screen.root.Add<PrizePanel>();
-    AddGift(payer, card, ReadPrize(tuning.Table("shop.gift")));
     AddPrizeEffects(payer, panel.screen.root);
     AdsHandler::SetReward(RewardCode::ShopCoins,
                           [payer = Handle(payer)] { payer->Pay({.money = AdsHandler::Instance->coinsToAdd}); });
