@@ -54,8 +54,9 @@ TEST_P(LongPlaythrough, ReachesLevelFourWithoutAds) {
     PlayTo(Goal::Level, {.level = 4, .minutes = 20});
 }
 
-TEST_P(LongPlaythrough, ReachesLevelFourWithAds) {
-    PlayTo(Goal::Level, {.level = 4, .minutes = 20, .ads = true});
+TEST_P(LongPlaythrough, CompletesTheShopWithAdsAndNeverWaitsLongForTheNextPurchase) {
+    const Summary summary = PlayTo(Goal::Complete, {.minutes = 90, .ads = true});
+    EXPECT_LE(summary.longestGapSeconds, 5 * kMinute);
 }
 
 TEST_P(LongPlaythrough, CompletesTheShopAtItsPaceAndThenSeesEverythingInAnHour) {

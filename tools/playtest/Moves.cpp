@@ -70,6 +70,12 @@ Routine Moves::StandAt(Vec3 place, float seconds, Test done) {
     co_await Wait(seconds, done);
 }
 
+Routine Moves::WalkInto(Vec3 place, Vec3 stepOff, Test done) {
+    if (!done() && glm::distance(PlayerPosition(), place) < glm::length(stepOff))
+        co_await WalkTo(place + stepOff, done);
+    co_await WalkTo(place, done);
+}
+
 Routine Moves::Press(std::string name) {
     return PressWhenThere([this, name = std::move(name)] { return shop_.ReachableButton(name); });
 }

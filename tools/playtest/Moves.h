@@ -26,6 +26,10 @@ public:
     /// Walks there and waits.
     Routine StandAt(Vec3 place, float seconds, Test done);
 
+    /// Walks into the volume at `place`. Only entering a volume counts, so one that he stands in already is left
+    /// first, by `stepOff`, as a player would.
+    Routine WalkInto(Vec3 place, Vec3 stepOff, Test done);
+
     /// Taps the button if it comes within reach shortly.
     Routine Press(std::string name);
     Routine Press(Handle<Button> button);

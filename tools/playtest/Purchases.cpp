@@ -26,10 +26,8 @@ Routine Collect(Moves* moves, const MoneyStockPile* pile) {
     const Vec3 kStepBack{0, 0, -2};
     const Vec3 place = pile->Owner().Position();
     const Moves::Test collected = [pile] { return pile->TotalMoneyOnStockPile() == 0; };
-    // Only walking into a pile collects it.
-    if (glm::distance(PlayerPosition(), place) < glm::length(kStepBack))
-        co_await moves->WalkTo(place + kStepBack, collected);
-    co_await moves->StandAt(place, 0.3f, collected);
+    co_await moves->WalkInto(place, kStepBack, collected);
+    co_await moves->Wait(0.3f, collected);
 }
 
 }  // namespace
@@ -111,8 +109,11 @@ Routine Purchases::ChooseModel(const WorldToScreenCanvas* sign) {
 
 Routine Purchases::BuyUpgrade(const Upgrade* upgrade) {
     const UpgradeRow& row = upgrade->row;
+    // Into the room: a desk's spot lies before its desk, on the south side.
+    const Vec3 kStepOff{0, 0, 2};
     const Moves::Test panelIsUp = [&row] { return row.upgradeButton->IsLive(); };
-    co_await moves_.WalkTo(upgrade->desk.Position(), panelIsUp);
+    // An ad closes the panel, and the player who watched it still stands at the desk.
+    co_await moves_.WalkInto(upgrade->desk.Position(), kStepOff, panelIsUp);
     co_await moves_.Press(SQLiteDatabaseManager::Money() >= row.NextCost() ? row.upgradeButton : row.upgradeButtonAD);
     co_await moves_.Settle();
 }
