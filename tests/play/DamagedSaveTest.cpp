@@ -44,14 +44,18 @@ protected:
         const Summary summary = run.Run();
         const auto& loading = ShopView::Find<LoadingScreen>();
         message = loading.failurePanel->IsActive() ? loading.failureText->GetText() : "";
+        reported = report.str();
         EXPECT_EQ(summary.exceptions, 0);
         return summary;
     }
 
     void ExpectRefusedAndUntouched() {
         const std::string before = Contents(database);
-        EXPECT_FALSE(Play().reached);
+        const Summary summary = Play();
+        EXPECT_FALSE(summary.reached);
         EXPECT_THAT(message, testing::HasSubstr(database.string()));
+        EXPECT_THAT(reported, testing::HasSubstr("the save was refused: " + message));
+        EXPECT_LT(summary.gameSeconds, 1) << "the bot waits for nothing once the save is refused";
         EXPECT_TRUE(Contents(database) == before);
     }
 
@@ -59,6 +63,7 @@ protected:
     const fs::path database = data.Path() / "GameDatabase.db";
     const fs::path preferences = data.Path() / "preferences.json";
     std::string message;
+    std::string reported;
 };
 
 /// Makes a file or folder read-only for a while, also for root.

@@ -72,7 +72,12 @@ Playtest::~Playtest() = default;
 
 Summary Playtest::Run(const std::function<bool()>& stop) {
     const double end = Minutes() * 60;
-    while (Time::RealNow() < end && !IsGoalReached() && !(stop && stop())) PlayFrame();
+    std::string refused;
+    while (Time::RealNow() < end && !IsGoalReached() && !(stop && stop()) && refused.empty()) {
+        PlayFrame();
+        refused = shop_.RefusedSave();
+    }
+    if (!refused.empty()) Report("the save was refused: " + refused);
 
     summary_.reached = options_.goal == PlaytestOptions::Goal::None ? !shop_.IsLoading() : IsGoalReached();
     summary_.gameSeconds = Time::RealNow();

@@ -1,6 +1,7 @@
 #include "playtest/ShopView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/Saturate.h"
@@ -37,6 +38,11 @@ ShopView::ShopView()
       bins(Scene::Root().GetAll<TrashBinBehavior>()),
       dispenser(&Find<ToiletRolls>()) {
     std::ranges::copy(Scene::Top().GetAll<Button>(), std::back_inserter(buttons));
+}
+
+std::string ShopView::RefusedSave() const {
+    const auto& screen = *loadingScreen->Get<LoadingScreen>();
+    return screen.failurePanel->IsActive() ? screen.failureText->GetText() : std::string();
 }
 
 int ShopView::Built() const {

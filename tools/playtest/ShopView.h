@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct ShopView {
     }
 
     bool IsLoading() const { return loadingScreen->IsActive(); }
+    /// What the loading screen says if it refused the save, or nothing.
+    std::string RefusedSave() const;
     int Built() const;
     int Buildable() const;
 
