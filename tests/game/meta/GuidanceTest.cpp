@@ -1,5 +1,6 @@
 #include "engine/camera/CameraDirector.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/meta/LevelComplete.h"
 #include "game/meta/UIManager.h"
@@ -18,6 +19,46 @@ protected:
         return AdvanceUntil([camera] { return CameraDirector::Current().Shown() == camera; }, seconds);
     }
 };
+
+using FirstPlay = FloorFixture;
+
+TEST_F(FirstPlay, EachStepPointsAtTheNextThingToDoAndSaysWhatItIs) {
+    using Arrow = Tutorial::Arrow;
+    using Action = void (Tutorial::*)();
+    struct Case {
+        Action step;
+        std::vector<Arrow> shown;
+        std::string_view objective;
+    };
+    const Case steps[] = {
+        {nullptr, {Arrow::Cash}, "Pickup the cash"},
+        {&Tutorial::FirstMoneyCollected, {Arrow::Door}, "Create a door"},
+        {&Tutorial::PickDonutOn, {Arrow::Machine}, "Create a door"},
+        {&Tutorial::OnDonutPicked, {Arrow::Pan}, "Drop it on the counter"},
+        {&Tutorial::OnDonutDropped, {Arrow::Till}, "Sell donut"},
+        {&Tutorial::OnDonutSold, {}, ""},
+        {&Tutorial::CleanTableOn, {Arrow::DirtyTable}, "Clean table"},
+        {&Tutorial::ThrowTrashOn, {Arrow::Bin}, "Throw in the trash bin"},
+        {&Tutorial::TurnSecondTable, {Arrow::SecondTable}, "Create a table"},
+    };
+    Launch();
+    Tutorial& tutorial = *Game().tutorial;
+    for (const Case& step : steps) {
+        SCOPED_TRACE(step.objective);
+        if (step.step) (tutorial.*step.step)();
+        Step();
+        std::vector<Arrow> shown;
+        for (int arrow = 0; arrow < Arrow::ArrowCount; ++arrow) {
+            if (tutorial.arrows.at(arrow)->IsActiveSelf()) shown.push_back(static_cast<Arrow>(arrow));
+        }
+        EXPECT_EQ(shown, step.shown);
+        EXPECT_EQ(UIManager::instance->objectiveText->GetText(), step.objective);
+    }
+
+    Restart();
+    EXPECT_TRUE(Game().tutorial->arrows.at(Arrow::SecondTable)->IsActiveSelf()) << "a restart resumes the chain";
+    EXPECT_EQ(UIManager::instance->objectiveText->GetText(), "Create a table");
+}
 
 TEST_F(Guidance, ThePointerWaitsForTheMoneyButTheNavigateButtonDoesNot) {
     const auto& pointer = First<ArrowPointer>();
