@@ -48,6 +48,13 @@ TEST_F(PrizeScreens, TheShopPaysTheOfferThatWasWatchedToItsEnd) {
     EXPECT_TRUE(FindButton("Gems offer 1")) << "it opens in front of other panels";
 }
 
+TEST_F(PrizeScreens, TheGameClosesCleanlyDuringAnAd) {
+    Open();
+    Tap("Shop");
+    Tap("Cash offer 2");
+    ASSERT_TRUE(AdvanceUntil([] { return HousePlacard::instance->IsUp(); }, 1));
+}
+
 TEST_F(PrizeScreens, TheWheelPaysWhatIsDrawnUnderItsPointer) {
     Open();
     Tap("Wheel");

@@ -86,7 +86,10 @@ void SoundManager::MuteMusic() {
 void SoundManager::ApplySoundSwitch() {
     audioSource_sound->volume = soundVolume;
     audioSource_music->volume = IsSoundOn() ? maxVolume : 0;
-    for (const auto& source : extraAudioSources) source->mute = !IsSoundOn();
+    // The sources belong to the scene, which may be gone already: an ad that ends as the app closes lands here.
+    for (const auto& source : extraAudioSources) {
+        if (source) source->mute = !IsSoundOn();
+    }
 }
 
 }  // namespace brumvale
