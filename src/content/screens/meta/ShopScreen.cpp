@@ -85,7 +85,7 @@ void AddTabButtons(ShopManager& manager, Object& card, const Tab& tab, float x) 
 
 void BuildShopScreen(const Shop& shop, const Hud& hud, const TuningFile& tuning) {
     // In front of the panels that send the player here.
-    const Panel panel = AddPanel(shop, "Shop", {920, 1320}, palette::kGreen, order::kPanels + 50);
+    const Panel panel = AddPanel(shop, "Shop", {920, 1080}, palette::kGreen, order::kPanels + 50);
     Object& card = panel.modal.card;
     auto& manager = panel.screen.root.Add<ShopManager>();
     shop.hud.shopManager = manager;
