@@ -1,5 +1,7 @@
 #include "game/meta/BoosterController.h"
 
+#include <algorithm>
+
 #include "engine/physics/ThirdPersonController.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -27,7 +29,13 @@ void BoosterController::Start() {
 }
 
 void BoosterController::Update() {
-    if (boosterAvailable) thirdPersonController->moveSpeed = kBoostedSpeed;
+    if (boosterAvailable) LiftSpeed();
+}
+
+// The office and the boards write their speed when it changes; the booster only keeps the player from walking slower
+// than its own, so what they sell still counts once it is faster.
+void BoosterController::LiftSpeed() const {
+    thirdPersonController->moveSpeed = std::max(thirdPersonController->moveSpeed, kBoostedSpeed);
 }
 
 Routine BoosterController::SwitchOnNextFrame() {
@@ -37,7 +45,7 @@ Routine BoosterController::SwitchOnNextFrame() {
 
 void BoosterController::SwitchOn() {
     boosterAvailable = true;
-    thirdPersonController->moveSpeed = kBoostedSpeed;
+    LiftSpeed();
     if (maxUsageTime < kFinalCountdownBelow) return PlayFinalCountdown();
     ShowSeconds(maxUsageTime);
     timerText->Owner().SetActive(false);

@@ -8,8 +8,8 @@ class Image;
 class Text;
 class ThirdPersonController;
 
-/// The HUD button that appears with the first sale and from then on keeps the player fast, whatever else sets his
-/// speed.
+/// The HUD button that appears with the first sale and from then on keeps the player at least at its speed, or faster
+/// where the office or a board gives more.
 class BoosterController : public Component {
 public:
     /// The booster switches itself on, so a press has nothing left to do.
@@ -29,6 +29,7 @@ private:
 
     Routine SwitchOnNextFrame();
     void SwitchOn();
+    void LiftSpeed() const;
     void PlayFinalCountdown();
     void ShowSeconds(float seconds) const;
 

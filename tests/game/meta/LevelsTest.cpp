@@ -91,10 +91,10 @@ TEST_F(Levels, RiseOneAtATimeAndPastTheLastTheBarStaysFull) {
     EXPECT_EQ(Hud().starsFillImage->fillAmount, 1);
 }
 
-TEST_F(Levels, TheBoosterOfAShopThatHasSoldOverridesEveryOtherSpeed) {
+TEST_F(Levels, TheBoosterOfAShopThatHasSoldLiftsASlowerSpeed) {
     ThirdPersonController& movement = *Game().boosterController->thirdPersonController;
     Step(3);
-    movement.moveSpeed = 12;
+    movement.moveSpeed = 3;
     Step();
     EXPECT_EQ(movement.moveSpeed, 7);
     EXPECT_TRUE(Game().boosterController->unlimitedText->IsActive());

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/shop/Floorplan.h"
 #include "engine/input/Input.h"
 #include "engine/physics/ThirdPersonController.h"
@@ -78,6 +80,33 @@ TEST_F(PowerUpTest, OneBoardReplacesTheOtherAndTheOfficeSpeedComesBack) {
     EXPECT_EQ(speed, Hud().officeManager->speedValues[2]);
     EXPECT_EQ(Powerups().playerObj->LocalPosition(), Vec3(0));
     EXPECT_FALSE(Powerups().HoverBoard->IsActive() || Timers().hoverBoard.timerObj->IsActive());
+}
+
+TEST_F(PowerUpTest, TheBoosterGivesWayToAFasterOfficeLevelOrBoard) {
+    Open();
+    OfficeManager& office = *Hud().officeManager;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        float expected;
+    } steps[] = {
+        {"the booster alone", [] {}, 7},
+        {"a skateboard", [&] { Claim(Timers().skateboard, "Skateboard"); }, Powerups().maxSpeedSkateboard},
+        {"the hoverboard after it", [&] { Claim(Timers().hoverBoard, "Hoverboard"); }, Powerups().maxSpeedScooty},
+        {"the board's end", [&] { Advance(20); }, 7},
+        {"a slower office level", [&] { office.UpgradeSpeedByAd(); }, 7},
+        {"faster office levels",
+         [&] {
+             for (int i = 0; i < 3; ++i) office.UpgradeSpeedByAd();
+         },
+         office.speedValues[3]},
+        {"a restart", [&] { Restart(); }, office.speedValues[3]},
+    };
+    for (const auto& [step, act, expected] : steps) {
+        act();
+        Step(2);
+        EXPECT_EQ(Powerups().thirdPersonController->moveSpeed, expected) << step;
+    }
 }
 
 TEST_F(PowerUpTest, ExtraCapacityOutlastsAnOfficeUpgradeAndEndsAtItsLevel) {
