@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
+#include "game/core/SQLiteDatabaseManager.h"
 #include "game/customers/drivethru/BoxStackCounter.h"
 #include "game/customers/drivethru/DrivThruBoxOperation.h"
 #include "game/customers/drivethru/DriveThruManager.h"
@@ -95,6 +96,13 @@ TEST_F(DriveThruShop, DonutsBecomeBoxesThatACarPaysFor) {
     EXPECT_GT(Window()._moneyStockPile->TotalMoneyOnStockPile(), 0);
     EXPECT_EQ(Window().DriveThruQueueLine.at(0), &second);
     EXPECT_TRUE(!first.CarCanvas->IsEnabled() && second.CarCanvas->IsEnabled());
+}
+
+TEST_F(DriveThruShop, TheFirstBoxOfACarIsStoredAsItLands) {
+    Window().HireManager();
+    Stock(Tray(), 1);
+    ASSERT_TRUE(AdvanceUntil([] { return Count(Tray()) == 0 && Window()._moneyStockPile->donutsSold == 1; }, 30));
+    EXPECT_EQ(SQLiteDatabaseManager::GetStockPileAmount(Window()._moneyStockPile->prefIndex), 1);
 }
 
 class LongDriveThruTraffic : public DriveThruShop, public testing::WithParamInterface<int> {};

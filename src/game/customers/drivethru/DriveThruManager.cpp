@@ -76,7 +76,9 @@ void DriveThruManager::Hidebox(Object& box) {
     brumvale::carDetails& car = *DriveThruQueueLine.front();
     --car.TotalBoxRequired;
     car.ShowCount();
-    ++_moneyStockPile->donutsSold;
+    // Each box is stored as it lands, so that a restart between the two boxes of a car keeps the first; the bills come
+    // when the car pays.
+    _moneyStockPile->Credit(1, 0);
     box.Destroy();
     if (car.TotalBoxRequired > 0) {
         triggerOnce = false;
