@@ -150,6 +150,12 @@ TEST_F(Stations, TheSpecialCostsThreeDiamondsOnceAndFewerOpenTheShop) {
     EXPECT_FALSE(FindButton("Select 1")) << "the shop covers the panel";
     EXPECT_EQ(Station("SmallTable0").CurrentModel(), -1);
     EXPECT_EQ(Save::Diamond(), 2);
+
+    // Taken without the check, a special that cannot be paid for is neither shown nor recorded.
+    Station("SmallTable0").UnlockSpecialItem(2);
+    EXPECT_EQ(Station("SmallTable0").CurrentModel(), -1);
+    EXPECT_FALSE(Save::LoadExtraStar(Station("SmallTable0")._upgradeTask->_unlockable->index));
+    EXPECT_EQ(Save::Diamond(), 2);
 }
 
 TEST_F(Stations, EveryKindOfStationGivesItsSpecialForAnAd) {

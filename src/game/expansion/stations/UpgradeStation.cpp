@@ -81,15 +81,19 @@ void UpgradeStation::UpgradeCounterUsingDiamonds(int upgradeIndex) {
     }
 }
 
+// The special is paid for before it is shown, so that neither a short balance nor a kill in between gives it away.
 void UpgradeStation::TakeSpecial(int model, int price) {
-    Choose(model);
-    if (!SQLiteDatabaseManager::LoadExtraStar(Index())) {
-        SQLiteDatabaseManager::Atomically([this, price] {
-            if (price > 0) SQLiteDatabaseManager::DeductDiamond(price);
-            SQLiteDatabaseManager::SaveExtraStar(Index(), true);
+    const bool takenBefore = SQLiteDatabaseManager::LoadExtraStar(Index());
+    if (!takenBefore) {
+        bool paid = false;
+        SQLiteDatabaseManager::Atomically([&] {
+            paid = price <= 0 || SQLiteDatabaseManager::DeductDiamond(price);
+            if (paid) SQLiteDatabaseManager::SaveExtraStar(Index(), true);
         });
-        RefreshButtons();
+        if (!paid) return;
     }
+    Choose(model);
+    if (!takenBefore) RefreshButtons();
     OnSpecialTaken();
 }
 
