@@ -29,6 +29,11 @@ bool PlayerController::HoldsNothingBut(Hand hand) const {
     return std::ranges::all_of(kHands, [&](Hand other) { return other == hand || (this->*other).empty(); });
 }
 
+void PlayerController::CatchBox(Object& box) {
+    boxesInFlight = std::max(0, boxesInFlight - 1);
+    AddBox(box);
+}
+
 void PlayerController::SetCapacity(int limit) {
     capacity = limit;
     ShowOrHideMax(limit);

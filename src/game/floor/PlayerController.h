@@ -39,6 +39,12 @@ public:
     bool CanPickMorePizzas() const { return pizzaCount() < capacity; }
     bool CanPickMoreBoxes() const { return boxCount() < capacity; }
 
+    /// A box thrown to this carrier counts as held from the throw on, so that an employee does not change his mind
+    /// while it is in the air.
+    void ExpectBox() { ++boxesInFlight; }
+    void CatchBox(Object& box);
+    bool HoldsOrAwaitsBoxes() const { return boxCount() + boxesInFlight > 0; }
+
     /// Whether every hand list other than `hand` is empty.
     bool HoldsNothingBut(Hand hand) const;
     bool IsEmptyHanded() const { return HoldsNothingBut(nullptr); }
@@ -80,6 +86,7 @@ private:
     void SetHolding(bool holding);
 
     int capacity = kBaseCapacity;
+    int boxesInFlight = 0;
 };
 
 }  // namespace brumvale

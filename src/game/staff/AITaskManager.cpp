@@ -20,6 +20,11 @@ bool BoxesAreReady() {
     return packing && !packing->BoxStack.empty();
 }
 
+bool PackingTableIsBuilt() {
+    const DrivThruBoxOperation* packing = GameManager::instance->driveThruDonutBoxStack;
+    return packing && packing->Owner().IsActive();
+}
+
 }  // namespace
 
 using enum TaskState;
@@ -54,7 +59,8 @@ void AITaskManager::PerformTaskAction() {
         if (!TimerManager::instance->isRobot() && !HoldsProduct() && GetDirtyTable(Wing())) {
             Begin(CleanDirtyTable);
         } else if (HandsAreFull()) {
-            Begin(DeliverDonutToPackingTable);
+            // Without the drive-thru there is nothing to wait for at the packing table.
+            Begin(PackingTableIsBuilt() ? DeliverDonutToPackingTable : DeliverDonutToCounter);
         }
     } else if (currentTaskState == PickPackedDonutBox && !BoxesAreReady()) {
         Begin(HoldsProduct() ? DeliverDonutToCounter : PickDonutAgain);
@@ -121,7 +127,7 @@ Object* AITaskManager::PlaceForStrayLoad() const {
 }
 
 bool AITaskManager::HoldsBox() const {
-    return player->boxCount() > 0;
+    return player->HoldsOrAwaitsBoxes();
 }
 
 }  // namespace brumvale

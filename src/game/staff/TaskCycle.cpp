@@ -95,6 +95,7 @@ bool TaskCycle::NapIfDue() {
 }
 
 // Of those who wait at a machine, only one goes over to another. If all went, the same one would come last every time.
+// One who finds every stocked machine taken waits where he is rather than at another empty one.
 void TaskCycle::ChooseMachine() {
     const ProductMaker* waitingAt = HasArrived() ? TargetMachine() : nullptr;
     const auto isWorthTheWalk = [&](const Machine& machine) {
@@ -104,7 +105,8 @@ void TaskCycle::ChooseMachine() {
                                     [&](const TaskCycle* other) { return other->TargetMachine() == machine.maker; });
     };
     const auto chosen = std::ranges::find_if(machines, isWorthTheWalk);
-    WalkTo((chosen != machines.end() ? *chosen : machines.front()).spot);
+    if (chosen != machines.end()) return WalkTo(chosen->spot);
+    if (!waitingAt) WalkTo(machines.front().spot);
 }
 
 const ProductMaker* TaskCycle::TargetMachine() const {

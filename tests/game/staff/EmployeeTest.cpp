@@ -49,13 +49,32 @@ protected:
     static Object& Item() { return Employee().player->playerHand->AddChild("Item"); }
 };
 
-TEST_F(EmployeeTest, WithoutADriveThruEveryLoadEndsAtTheCounter) {
+TEST_F(EmployeeTest, WithoutADriveThruEveryLoadGoesStraightToTheCounter) {
     Open(AreaId::HrDesk);
     ASSERT_TRUE(Reaches(DeliverDonutToCounter));
-    EXPECT_THAT(NextTasks(4),
-                ElementsAre(PickDonutAgain, DeliverDonutToPackingTable, DeliverDonutToCounter, PickDonutAgain));
+    EXPECT_THAT(NextTasks(3), ElementsAre(PickDonutAgain, DeliverDonutToCounter, PickDonutAgain));
     Advance(0.3f);
     EXPECT_EQ(Game().queueCounter->donutStackCounter->donutAvailableList.size(), 6u);
+}
+
+TEST_F(EmployeeTest, OneWhoFindsEveryStockedMachineTakenWaitsWhereHeIs) {
+    Open(AreaId::MachineB, 2);
+    const auto& machines = Employee().machines;
+    for (const auto& machine : machines) {
+        machine.maker->start = false;
+        for (const auto& product : std::exchange(machine.maker->products, {})) product->Destroy();
+    }
+    const auto stock = [](const TaskCycle::Machine& machine) { machine.maker->products.emplace_back(Spawn()); };
+    Employee(1).SpeedUpEmployee(0);
+
+    stock(machines[1]);
+    Employee().Begin(PickDonut);
+    ASSERT_TRUE(AdvanceUntil([&] { return Employee().player->donutCount() == 1; }, 20));
+    stock(machines[0]);
+    Employee(1).Begin(PickDonut);
+    Advance(1);
+    EXPECT_EQ(Employee().agent->Target(), machines[1].spot);
+    EXPECT_EQ(Employee(1).agent->Target(), Employee(1).machines[0].spot);
 }
 
 TEST_F(EmployeeTest, ADirtyTableComesBeforeTheNextLoad) {
@@ -115,7 +134,9 @@ TEST_F(EmployeeTest, StandingByPausesTheNapAndThreeSecondsOfItEndIt) {
 
 TEST_F(EmployeeTest, PackedBoxesGoToTheWindow) {
     Open(AreaId::DriveThru, 1, 2);
-    ASSERT_TRUE(Reaches(DeliverPackedDonutBoxToCounter, 120));
+    ASSERT_TRUE(Reaches(PickPackedDonutBox, 120));
+    EXPECT_THAT(NextTasks(1), ElementsAre(DeliverPackedDonutBoxToCounter)) << "a box in the air is as good as held";
+    Advance(0.3f);
     EXPECT_GT(Employee().player->boxCount(), 0);
     ASSERT_TRUE(Reaches(PickDonut, 10));
     EXPECT_LT(Distance(Employee().Owner(), *Employee().drivethruCashCounter), 2);

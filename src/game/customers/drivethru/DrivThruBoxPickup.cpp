@@ -53,10 +53,11 @@ Routine DrivThruBoxPickup::PickDonutsWithDelay(Handle<PlayerController> carrier)
 }
 
 Routine DrivThruBoxPickup::AnimateBoxToHand(Handle<Object> box, Handle<PlayerController> carrier) {
+    carrier->ExpectBox();
     co_await Seconds{kFlightDelay};
     co_await FlyInArc(box, carrier->playerBoxPos->Position() + TopOfHand(*carrier), kFlightHeight, kFlightSeconds);
     box->AttachTo(*carrier->playerBoxPos, TopOfHand(*carrier), LyingBox());
-    carrier->AddBox(*box);
+    carrier->CatchBox(*box);
 }
 
 }  // namespace brumvale
