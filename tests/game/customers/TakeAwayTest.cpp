@@ -1,3 +1,5 @@
+#include "engine/core/Lists.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/customers/takeaway/PickUpParcel.h"
 #include "game/customers/takeaway/PickUpQueueCounter.h"
@@ -57,6 +59,21 @@ TEST_F(TakeAway, ADonutOrderIsPackedPaidCarriedOffAndReplaced) {
     EXPECT_TRUE(AdvanceUntil([&] { return !customer && !parcel; }, 25));
     EXPECT_TRUE(Counter().Head().topQueueReaced);
     EXPECT_EQ(Counter().QueueLine.size(), Counter().BuyerLinePos.size());
+}
+
+TEST_F(TakeAway, AServeStepWhoseItemIsGoneEndsAndTheNextOneServes) {
+    Open(AreaId::TakeAway);
+    const auto customer = FirstCustomer();
+    Bring(kDonuts, 1);
+    StandAt(Counter().Owner().Position());
+    ASSERT_TRUE(AdvanceUntil([] { return Counter().radialFill->fillAmount > 0; }, 2));
+    TakeLast(Shelf().donutAvailableList)->Destroy();
+    Advance(1);
+    EXPECT_EQ(customer->TotalDonutRequired, customer->initialDonutRequirement);
+
+    Bring(kDonuts, customer->initialDonutRequirement);
+    StandAt(Counter().Owner().Position());
+    EXPECT_TRUE(AdvanceUntil([] { return Sold() > 0; }, 6));
 }
 
 TEST_F(TakeAway, OnceTheOvenRunsPizzasComeFirstAndThePayIsForBoth) {

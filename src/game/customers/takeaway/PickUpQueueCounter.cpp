@@ -83,6 +83,11 @@ Routine PickUpQueueCounter::ServeStep(const Product* product) {
     }
     FillRing(kRingSeconds);
     co_await kBeforeHandOver;
+    // A carrier may have emptied the shelf during the waits.
+    if (PackingOf(*product).shelf.empty()) {
+        once = false;
+        co_return;
+    }
 
     if (product == &kPizzas) Head().mNpcAnimationController->PlayHoldingAnimation();
     --Head().OrderOf(*product).remaining;
