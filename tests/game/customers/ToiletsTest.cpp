@@ -56,6 +56,8 @@ TEST_F(Toilets, NoMoreAreAdmittedThanTheLineHoldsAndItMovesWhenAToiletIsCleaned)
     EXPECT_EQ(Visitors().size(), 3u);
     ASSERT_EQ(Count(Manager().QueueLine), 3);
     EXPECT_EQ(Manager().peopleOnTheWay, 0);
+    EXPECT_EQ(Manager().GetQueueLineTarget(), nullptr);
+    EXPECT_EQ(Manager().peopleOnTheWay, 0);
 
     FetchRolls();
     CleanOne();

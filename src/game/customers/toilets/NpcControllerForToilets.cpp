@@ -65,7 +65,14 @@ bool NpcControllerForToilets::IsAt(const Object& point) const {
 }
 
 void NpcControllerForToilets::JoinLine() {
-    WalkTo(Toilets().GetQueueLineTarget());
+    Object* slot = Toilets().GetQueueLineTarget();
+    if (!slot) {
+        // Admission keeps a slot for everyone on the way; should the line be full all the same, he goes home rather
+        // than stand beyond its end.
+        --Toilets().peopleOnTheWay;
+        return HeadForExit();
+    }
+    WalkTo(*slot);
     Toilets().InsertInQueueList(*this);
     NpcActiveState = ActiveState::GoingTowardsQueue;
 }

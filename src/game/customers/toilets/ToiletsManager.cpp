@@ -11,9 +11,10 @@ void ToiletsManager::Start() {
     InvokeRepeating(&ToiletsManager::SetPositionsAndSendPeopleToToilets, kFirstDispatch, kDispatchInterval);
 }
 
-Object& ToiletsManager::GetQueueLineTarget() {
+Object* ToiletsManager::GetQueueLineTarget() {
+    if (Count(QueueLine) >= Count(linePos)) return nullptr;
     --peopleOnTheWay;
-    return *linePos.at(QueueLine.size());
+    return linePos[QueueLine.size()].Get();
 }
 
 Toilet* ToiletsManager::GetFreeToilet() const {

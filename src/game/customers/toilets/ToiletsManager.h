@@ -14,8 +14,8 @@ class ToiletsManager : public Component {
 public:
     /// Whether one more diner would find a slot in the line.
     bool CanUseToilet() const { return isOn && peopleOnTheWay + Count(QueueLine) < Count(linePos); }
-    /// The slot of a diner who was admitted and has now reached the entrance.
-    Object& GetQueueLineTarget();
+    /// The slot of a diner who was admitted and has now reached the entrance, or null when the line is full.
+    Object* GetQueueLineTarget();
     void InsertInQueueList(NpcControllerForToilets& diner) { AddIfAbsent(QueueLine, &diner); }
     void DeleteFromQueueList(NpcControllerForToilets& diner) { std::erase(QueueLine, &diner); }
     Toilet* GetFreeToilet() const;
