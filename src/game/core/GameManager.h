@@ -108,6 +108,8 @@ public:
     Handle<Tutorial> tutorial;
     Handle<ArrowMovement> currentArrow;
     Handle<CurrentTask> currentTask;
+    /// The task of the purchase area that now waits to be paid for, or null between two of them.
+    Handle<CurrentTask> areaForSale;
     bool donutPicked = false;
     bool donutDroped = false;
     bool donutSold = false;

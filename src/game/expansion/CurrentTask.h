@@ -27,6 +27,9 @@ public:
     /// What is still to pay for the task's area; 0 for a station.
     int remaningPrice = 0;
 
+    /// Whether this is a station's task, which costs nothing.
+    bool IsStation() const { return !_unlockable || _unlockable->price == 0; }
+
 private:
     void Awake() override;
     void OnDisable() override;

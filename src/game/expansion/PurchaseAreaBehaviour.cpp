@@ -58,6 +58,7 @@ Routine PurchaseAreaBehaviour::SetUp() {
     CameraPanningManager& panning = *CameraPanningManager::instance;
     if (TargetCamera) panning.TriggerCameraTransition(*TargetCamera, panning.defaultTransitionDuration);
     MoneyRequired = true;
+    GameManager::instance->areaForSale = _currentTask;
     UIManager::instance->ShowObjectiveText(objective);
 }
 
@@ -116,6 +117,7 @@ void PurchaseAreaBehaviour::ConvertDollars() const {
 
 Routine PurchaseAreaBehaviour::Complete() {
     MoneyRequired = false;
+    if (GameManager::instance->areaForSale == _currentTask) GameManager::instance->areaForSale = nullptr;
     UIManager::instance->HideObjectiveText();
     if (MainGate) {
         if (GameManager::instance->isFirstTime) {

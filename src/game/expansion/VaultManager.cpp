@@ -27,9 +27,11 @@ void VaultManager::Start() {
     Invoke(&VaultManager::ShowVault, kFirstLookDelay);
 }
 
+// The offer is half of the area for sale, whichever arrow was the last to move: a station's arrow has nothing to pay.
 void VaultManager::ShowVault() {
-    const int level = GameManager::instance->playerCurrentLevel;
-    const CurrentTask* task = GameManager::instance->currentTask;
+    const GameManager& game = *GameManager::instance;
+    const int level = game.playerCurrentLevel;
+    const CurrentTask* task = game.areaForSale ? game.areaForSale : game.currentTask;
     if (level < kFirstLevel || (task && task->remaningPrice < kPriceThreshold)) {
         Hide();
         CancelInvoke(&VaultManager::ShowVault);

@@ -4,8 +4,6 @@
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/VaultManager.h"
-#include "game/expansion/stations/UpgradeStation.h"
-#include "game/expansion/stations/WorldToScreenCanvas.h"
 #include "game/meta/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -16,21 +14,15 @@ class Vault : public GameFixture {
 protected:
     static VaultManager& TheVault() { return *Game().vaultManager; }
     static bool PanelIsOpen() { return UIManager::instance->VaultPanel->IsActive(); }
-
-    /// Leaves the next area as the only task.
-    static void BuyTheStations() {
-        for (UpgradeStation* station : All<UpgradeStation>()) {
-            if (station->worldToScreenCanvas->IsLive()) station->Choose(0);
-        }
-    }
 };
 
+// The stations revealed with the next area keep their arrows, and the offer is made all the same.
 TEST_F(Vault, PaysHalfOfTheNextAreaForAnAdOnceALevel) {
     BuyUpTo(AreaId::MachineB);
     Launch();
-    BuyTheStations();
     ASSERT_TRUE(AdvanceUntil([] { return TheVault().IsShown(); }, 7));
-    const int half = Game().currentTask->remaningPrice / 2;
+    const int half = Game().areaForSale->remaningPrice / 2;
+    EXPECT_GT(half, 0);
     EXPECT_EQ(TheVault().amountText1->GetText(), "$ " + std::to_string(half));
 
     for (int stay = 0; stay < 2; ++stay) {
@@ -62,7 +54,7 @@ TEST_F(Vault, WaitsOutLowLevelsAndCheapTasks) {
         SCOPED_TRACE(price);
         TheVault().CancelInvoke(&VaultManager::ShowVault);
         Game().playerCurrentLevel = level;
-        Game().currentTask->remaningPrice = price;
+        Game().areaForSale->remaningPrice = price;
         TheVault().ShowVault();
         EXPECT_EQ(TheVault().IsShown(), shown);
         EXPECT_EQ(TheVault().IsInvoking(&VaultManager::ShowVault), retries);

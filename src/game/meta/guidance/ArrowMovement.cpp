@@ -2,6 +2,7 @@
 
 #include "engine/timing/Time.h"
 #include "game/core/GameManager.h"
+#include "game/expansion/CurrentTask.h"
 #include "game/expansion/VaultManager.h"
 
 namespace brumvale {
@@ -10,7 +11,9 @@ void ArrowMovement::Start() {
     startPosition = Owner().LocalPosition();
     GameManager& game = *GameManager::instance;
     game.currentTask = currentTask;
-    if (game.vaultManager) game.vaultManager->ShowVault();
+    // A station's arrow comes up beside the area's, and would only take back the vault's offer for that area.
+    const bool forStation = currentTask && currentTask->IsStation();
+    if (game.vaultManager && !forStation) game.vaultManager->ShowVault();
 }
 
 void ArrowMovement::Update() {
