@@ -17,7 +17,7 @@ namespace brumvale {
 //      +---door---+                 |                              |
 //      |   back   |  tables, line   | pads, vault                  |
 //   0  +--office--+----entrance-----+---gate---+--HR--+office+skins+
-//         pavement      forecourt: first cash, rider   rooms, to -7
+//         pavement      forecourt: first cash          rooms, to -7
 
 namespace floorplan {
 
@@ -59,7 +59,6 @@ inline const Vec3 kBackOfficeDoor{-26.5f, 0, 10.5f};
 // The street.
 inline const Vec3 kPlayerStart{4, 0, -8.5f};
 inline const Vec3 kFirstCash{6.2f, 0, -4.2f};
-inline const Vec3 kRiderSpot{3, 0, -2.6f};
 inline const Vec3 kDonutSpawn{-2.5f, 0, -9.3f};
 inline const Vec3 kPizzaSpawn{-19, 0, -9.3f};
 
@@ -81,6 +80,9 @@ inline const Vec3 kAtPan{1.85f, 0, 1.45f};
 inline const Vec3 kAtBin{0, 0, -1.1f};
 inline const Vec3 kFirstInLine{0, 0, -1.6f};
 inline const Vec3 kNextInLine{0, 0, -1.5f};
+
+/// Just south of the way into the donut kitchen, so that a rider's bulk order can be fetched from the machines in time.
+inline const Vec3 kRiderSpot{7, 0, 12.8f};
 
 // The work spots of the take-away and the drive-thru.
 inline const Vec3 kShelfSpot = kTakeAwayCounter + Vec3{-1.7f, 0, 1.45f};

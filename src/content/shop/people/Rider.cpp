@@ -42,7 +42,7 @@ void BuildRider(const Shop& shop) {
     const float waitSeconds = tuning.Float("wait_seconds", 1, 3000);
     const int donutPrice = tuning.Int("donut_price", 1, 10'000);
 
-    shop.game.deliveryGuyDestination = shop.world.AddChild("Rider's spot", floorplan::kRiderSpot, Yaw(180));
+    shop.game.deliveryGuyDestination = shop.world.AddChild("Rider's spot", floorplan::kRiderSpot);
     shop.game.NpcPrefabDeliveryGuy.emplace_back("Rider", [=](Object& object) {
         auto& rider = object.Add<DeliveryGuyController>();
         rider.waitDuration = waitSeconds;
