@@ -63,6 +63,8 @@ TEST_P(LongPlaythrough, CompletesTheShopAtItsPaceAndThenSeesEverythingInAnHour) 
     const Summary growing = PlayTo(Goal::Complete, {.minutes = 90});
     EXPECT_GE(growing.gameSeconds, 45 * kMinute);
     EXPECT_LE(growing.longestGapSeconds, 5 * kMinute);
+    EXPECT_GE(2 * growing.ridersPaid, growing.riders) << "most riders can be served in time";
+    EXPECT_GT(growing.vaultOffers, 0);
 
     const Summary complete = PlayTo(Goal::None, {.minutes = 60});
     EXPECT_EQ(complete.built, complete.buildable);

@@ -57,7 +57,8 @@ Playtest::Playtest(PlaytestOptions options, std::ostream& report)
       application_(PlaytestPlatform(options_.data), {.seed = options_.seed}),
       bot_(shop_, options_.ads),
       stallWatch_(shop_),
-      milestones_(shop_) {
+      milestones_(shop_),
+      tally_(shop_) {
     if (options_.render) summary_.drawing = Summary::Drawing{};
     if (options_.render || !options_.shots.empty())
         view_ = std::make_unique<Offscreen>(kWidth, kHeight, options_.render ? Quality::Low : Quality::High);
@@ -143,6 +144,7 @@ void Playtest::Observe() {
         summary_.milestones.push_back(milestone);
         shotsDue_.emplace_back(Time::RealNow() + kShotDelay, milestone);
     }
+    tally_.Look(summary_);
     if (std::exchange(summary_.built, shop_.Built()) != summary_.built || summary_.built == shop_.Buildable())
         lastPurchase_ = Time::RealNow();
     summary_.longestGapSeconds = std::max(summary_.longestGapSeconds, Time::RealNow() - lastPurchase_);

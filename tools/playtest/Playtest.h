@@ -10,6 +10,7 @@
 #include "playtest/Options.h"
 #include "playtest/StallWatch.h"
 #include "playtest/Summary.h"
+#include "playtest/Tally.h"
 
 namespace brumvale {
 
@@ -43,6 +44,7 @@ private:
     Bot bot_;
     StallWatch stallWatch_;
     Milestones milestones_;
+    Tally tally_;
 
     Summary summary_;
     double lastPurchase_ = 0;

@@ -18,7 +18,12 @@ std::string Summary::ToJson() const {
                                 {"longest_gap_seconds", rounded(longestGapSeconds)},
                                 {"update_ms_median", rounded(updateMsMedian)},
                                 {"update_ms_p99", rounded(updateMsP99)},
-                                {"update_ms_max", rounded(updateMsMax)}};
+                                {"update_ms_max", rounded(updateMsMax)},
+                                {"riders", riders},
+                                {"riders_paid", ridersPaid},
+                                {"vault_offers", vaultOffers}};
+    nlohmann::ordered_json& servedJson = json["served"] = nlohmann::ordered_json::object();
+    for (const auto& [point, customers] : served) servedJson[point] = customers;
     if (drawing) {
         json["frame_ms_median"] = rounded(drawing->frameMsMedian);
         json["triangles_max"] = drawing->trianglesMax;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brumvale {
@@ -26,6 +27,12 @@ struct Summary {
     /// The longest wait for the next area or station.
     double longestGapSeconds = 0;
     std::vector<std::string> milestones;
+    /// Riders who came to wait, and those of them who got their whole order.
+    int riders = 0;
+    int ridersPaid = 0;
+    int vaultOffers = 0;
+    /// Customers served at each selling point, by its name.
+    std::vector<std::pair<std::string, int>> served;
     double updateMsMedian = 0;
     double updateMsP99 = 0;
     double updateMsMax = 0;
