@@ -1,6 +1,11 @@
 #include "playtest/Chores.h"
 
+#include <cstdio>
+#include <limits>
+
 #include "content/shop/Floorplan.h"
+#include "engine/physics/ThirdPersonController.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
@@ -20,6 +25,7 @@
 #include "game/floor/kitchen/PickUpStackCounter.h"
 #include "game/floor/kitchen/PizzaStackCounter.h"
 #include "game/floor/kitchen/ProductMaker.h"
+#include "game/meta/BoosterController.h"
 #include "playtest/Moves.h"
 
 namespace brumvale {
@@ -30,6 +36,8 @@ constexpr int kWellStocked = 6;
 constexpr float kMoment = 1.5f;
 constexpr float kStandBy = 5;
 constexpr float kShift = 15;
+/// A rider's order, once taken on, comes before everything else: he leaves without paying for part of it.
+constexpr float kRiderFirst = 10;
 
 /// Looks round the shop once, and writes down what there is to do.
 class Round {
@@ -87,7 +95,7 @@ private:
                 [&carrier = hands, &view = shop] { return carrier.IsEmptyHanded() || !view.HungryVlogger(); });
         }
         if (const DeliveryGuyController* rider = RiderWorthServing())
-            Deliver("rider", kUrgent, rider->Owner().Position() + kRight);
+            Deliver("rider", kUrgent * kRiderFirst, rider->Owner().Position() + kRight);
         Stock("donut pan", *game.queueCounter->donutStackCounter,
               game.queueCounter->donutStackCounter->donutAvailableList);
         Stock("shelf", *game.pickUpStackCounter, game.pickUpStackCounter->donutAvailableList);
@@ -163,7 +171,8 @@ private:
         const DonutStackCounter& donutPan = *game.queueCounter->donutStackCounter;
         const PizzaStackCounter& pizzaPan = *game.pizzaCafeCounter->pizzaQueueCounter->pizzaStackCounter;
         const DrivThruBoxOperation& packing = *game.driveThruDonutBoxStack;
-        const bool awaited = shop.HungryVlogger() || RiderWorthServing();
+        const bool forRider = RiderWorthServing() != nullptr;
+        const bool awaited = shop.HungryVlogger() || forRider;
         const bool donutsLow = low(donutPan, donutPan.donutAvailableList) || low(shelf, shelf.donutAvailableList) ||
                                low(*packing._donutStackCounter, packing._donutStackCounter->donutAvailableList);
         const bool pizzasLow = low(pizzaPan, pizzaPan.pizzaAvailableList) || low(shelf, shelf.pizzaAvailableList);
@@ -171,7 +180,9 @@ private:
         for (const PickArea* area : shop.machines) {
             const bool donuts = dynamic_cast<const DonutPickBehaviour*>(area) != nullptr;
             if (!area->IsLive() || !area->maker->start || !(donuts ? donutsLow || awaited : pizzasLow)) continue;
-            const float weight = (donuts && awaited ? 20.0f : 2.0f) * (area->maker->products.empty() ? 0.3f : 1);
+            const float awaitedWeight = forRider ? kUrgent * kRiderFirst : 20.0f;
+            const float weight =
+                (donuts && awaited ? awaitedWeight : 2.0f) * (area->maker->products.empty() ? 0.3f : 1);
             Add(donuts ? "fetch donuts" : "fetch pizzas", weight, area->Owner().Position(), kStandBy, [&carrier] {
                 return !carrier.CanPickMoreDonuts() || !carrier.CanPickMorePizzas() ||
                        !carrier.trash_inhandList.empty();
@@ -190,11 +201,28 @@ private:
         }
     }
 
-    /// With small hands, his order cannot be carried out in time.
+    /// Whether the rest of his order can be carried from the nearest machine before he leaves.
     const DeliveryGuyController* RiderWorthServing() const {
-        constexpr int kMostTrips = 4;
+        /// Taking a load at the machine and handing it over.
+        constexpr float kHandlingSeconds = 2.5f;
         const DeliveryGuyController* rider = shop.WaitingRider();
-        return rider && rider->TotalDonutRequired <= kMostTrips * hands.Capacity() ? rider : nullptr;
+        if (!rider) return nullptr;
+        float nearest = std::numeric_limits<float>::max();
+        for (const PickArea* area : shop.machines) {
+            if (area->IsLive() && dynamic_cast<const DonutPickBehaviour*>(area))
+                nearest = std::min(nearest, Distance(area->Owner(), rider->Owner()));
+        }
+        const float trip = 2 * nearest / game.boosterController->thirdPersonController->moveSpeed + kHandlingSeconds;
+        const int trips = (rider->TotalDonutRequired + hands.Capacity() - 1) / hands.Capacity();
+        return static_cast<float>(trips) * trip <= SecondsLeft(*rider) ? rider : nullptr;
+    }
+
+    /// As his countdown shows it.
+    static float SecondsLeft(const DeliveryGuyController& rider) {
+        int minutes = 0;
+        int seconds = 0;
+        std::sscanf(rider.timerText->GetText().c_str(), "%d:%d", &minutes, &seconds);
+        return static_cast<float>(minutes * 60 + seconds);
     }
 
     const ShopView& shop;
