@@ -57,6 +57,8 @@ TEST_P(LongPlaythrough, ReachesLevelFourWithoutAds) {
 TEST_P(LongPlaythrough, CompletesTheShopWithAdsAndNeverWaitsLongForTheNextPurchase) {
     const Summary summary = PlayTo(Goal::Complete, {.minutes = 90, .ads = true});
     EXPECT_LE(summary.longestGapSeconds, 5 * kMinute);
+    EXPECT_GE(2 * summary.ridersPaid, summary.riders);
+    EXPECT_GT(summary.vaultOffers, 0);
 }
 
 TEST_P(LongPlaythrough, CompletesTheShopAtItsPaceAndThenSeesEverythingInAnHour) {
