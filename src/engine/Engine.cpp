@@ -6,7 +6,8 @@ Engine::Engine(Platform& platform, const EngineOptions& options)
     : platform_(platform),
       log_(options.printLog),
       random_(options.seed),
-      preferences_(platform.device.dataFolder / "preferences.json") {}
+      saveFile_(platform.device.dataFolder),
+      preferences_(saveFile_) {}
 
 void Engine::Tick(float realSeconds) {
     time_.BeginFrame(realSeconds);
@@ -33,7 +34,7 @@ void Engine::Tick(float realSeconds) {
 
     physics_.ReleaseExits();
     scene_.EndFrame();
-    preferences_.Save();
+    saveFile_.Flush();
 }
 
 }  // namespace brumvale

@@ -15,6 +15,7 @@
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/timing/MainThread.h"
 #include "engine/timing/Routines.h"
 #include "engine/timing/Time.h"
@@ -42,6 +43,7 @@ private:
     Random random_;
     Time time_;
     MainThread mainThread_;
+    SaveFile saveFile_;
     Preferences preferences_;
 
     Routines routines_;

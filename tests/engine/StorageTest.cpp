@@ -3,6 +3,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/TuningFile.h"
 #include "support/EngineFixture.h"
 
@@ -37,6 +38,12 @@ protected:
         return {std::istreambuf_iterator(stream), {}};
     }
 
+    std::vector<std::string> StoredPreferences() {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : Database(data.Path() / "GameDatabase.db").Preferences()) keys.push_back(key);
+        return keys;
+    }
+
     std::filesystem::path save = data.Path() / "save.db";
 };
 
@@ -44,13 +51,43 @@ TEST_F(StorageTest, PreferencesAreWrittenAtTheEndOfTheFrameAndKeepTheirTypes) {
     Prefs().SetInt("level", -3);
     Prefs().SetFloat("volume", 1);
     Prefs().SetString("name", "12");
+    EXPECT_THAT(StoredPreferences(), testing::IsEmpty());
     Step();
-    EXPECT_THAT(Read("preferences.json"), HasSubstr("level"));
+    EXPECT_THAT(StoredPreferences(), testing::ElementsAre("level", "name", "volume"));
+    Prefs().DeleteKey("volume");
     Relaunch();
     EXPECT_EQ(Prefs().GetInt("level"), -3);
-    EXPECT_EQ(Prefs().GetFloat("volume"), 1);
     EXPECT_EQ(Prefs().GetString("name"), "12");
     EXPECT_EQ(Prefs().GetInt("name", 7), 7);
+    EXPECT_FALSE(Prefs().HasKey("volume"));
+}
+
+TEST_F(StorageTest, AFrameWritesWhatChangedAndNoMore) {
+    for (int key = 0; key < 2000; ++key) Prefs().SetString(fmt::format("key {}", key), std::string(100, 'x'));
+    Step();
+    int writes = 0;
+    SaveFile::Current().SetFault([&](int, std::string_view) { ++writes; });
+    Prefs().SetInt("key 7", 7);
+    Prefs().SetInt("key 8", 8);
+    Prefs().SetInt("key 8", 8);
+    Step(3);
+    EXPECT_EQ(writes, 3) << "two rows and the commit";
+}
+
+TEST_F(StorageTest, AnOldPreferencesFileIsReadOnceAndKeptAside) {
+    Write("preferences.json", R"({"level": 4, "volume": 0.5, "name": "Ann", "big": 1e300, "list": [1]})");
+    Relaunch();
+    EXPECT_EQ(Prefs().GetInt("level"), 4);
+    EXPECT_EQ(Prefs().GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Prefs().GetString("name"), "Ann");
+    EXPECT_FALSE(Prefs().HasKey("big") || Prefs().HasKey("list"));
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json"));
+    EXPECT_THAT(Read("preferences.json.imported"), HasSubstr("Ann"));
+
+    Write("preferences.json", R"({"level": 9})");
+    Relaunch();
+    EXPECT_EQ(Prefs().GetInt("level"), 4) << "what the save file holds wins";
 }
 
 TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
@@ -62,14 +99,48 @@ TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
     EXPECT_EQ(Read("preferences.json.unreadable2"), "[1]");
 }
 
-TEST_F(StorageTest, PreferencesThatCannotBeWrittenWarnOnce) {
-    std::filesystem::create_directory(data.Path() / "preferences.json.new");
+TEST_F(StorageTest, FailedWritesArePendingUntilOneSucceedsAndWarnOnce) {
+    std::optional<std::string> disk = "database or disk is full";
+    SaveFile::Current().SetFault([&](int, std::string_view) {
+        if (disk) throw std::runtime_error(*disk);
+    });
     for (int level = 1; level <= 3; ++level) {
         Prefs().SetInt("level", level);
         Step();
     }
-    EXPECT_THAT(logged, testing::ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_THAT(logged, testing::ElementsAre(HasSubstr("Cannot save progress to")));
+    EXPECT_EQ(SaveFile::Current().Problem(), disk);
     EXPECT_EQ(Prefs().GetInt("level"), 3);
+
+    disk.reset();
+    Step();
+    EXPECT_FALSE(SaveFile::Current().Problem());
+    EXPECT_THAT(StoredPreferences(), testing::ElementsAre("level"));
+    Relaunch();
+    EXPECT_EQ(Prefs().GetInt("level"), 3);
+}
+
+TEST_F(StorageTest, ACrashAtAnyWriteLeavesAFrameWholeOrAbsent) {
+    for (int crashAt = 0;; ++crashAt) {
+        SCOPED_TRACE(crashAt);
+        std::filesystem::remove(data.Path() / "GameDatabase.db");
+        Relaunch();
+        bool crashed = false;
+        SaveFile::Current().SetFault([&](int write, std::string_view) {
+            if (write == crashAt && !std::exchange(crashed, true)) throw SaveFile::Crash{};
+        });
+        Prefs().SetInt("paid for", 1);
+        Prefs().SetInt("price", 10);
+        Prefs().DeleteKey("absent");
+        Step();
+        Relaunch();
+        if (crashed) {
+            EXPECT_FALSE(Prefs().HasKey("paid for") || Prefs().HasKey("price"));
+        } else {
+            EXPECT_EQ(Prefs().GetInt("paid for") + Prefs().GetInt("price"), 11);
+            break;
+        }
+    }
 }
 
 TEST_F(StorageTest, RecordsAreInsertedReplacedAndUpdatedByTheirKey) {

@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/LoadingScreen.h"
 #include "playtest/Playtest.h"
@@ -37,16 +38,36 @@ protected:
         Play();
     }
 
-    /// Plays for long enough to restore and sell. `message` is what the loading screen says, if it refuses the save.
-    Summary Play() {
+    /// Plays for long enough to restore and sell. `message` is what the loading screen says, if it refuses the save,
+    /// and `problem` why progress could not be saved, if it could not.
+    Summary Play(PlaytestOptions::Goal goal = PlaytestOptions::Goal::None) {
         std::ostringstream report;
-        Playtest run({.data = data.Path(), .fps = 20, .minutes = 0.6}, report);
+        Playtest run({.data = data.Path(),
+                      .fps = 20,
+                      .goal = goal,
+                      .minutes = goal == PlaytestOptions::Goal::None ? std::optional(0.6) : std::nullopt},
+                     report);
         const Summary summary = run.Run();
         const auto& loading = ShopView::Find<LoadingScreen>();
         message = loading.failurePanel->IsActive() ? loading.failureText->GetText() : "";
         reported = report.str();
+        problem = SaveFile::Current().Problem().value_or("");
+        upgrades = 0;
+        for (const char* key : {"staff_speedLevel", "office_capacityLevel", "SmallTable0"}) {
+            upgrades += Prefs().GetInt(key) > 0;
+        }
         EXPECT_EQ(summary.exceptions, 0);
         return summary;
+    }
+
+    /// Turns the save into one of the time when the preferences had a file of their own.
+    void MovePreferencesToTheirOldFile() {
+        nlohmann::json old = nlohmann::json::object();
+        for (const auto& [key, value] : Database(database).Preferences()) {
+            std::visit([&, &name = key](const auto& v) { old[name] = v; }, value);
+        }
+        std::ofstream(preferences) << old.dump();
+        SQLite::Database(database, SQLite::OPEN_READWRITE).exec("DROP TABLE Preferences");
     }
 
     void ExpectRefusedAndUntouched() {
@@ -64,6 +85,9 @@ protected:
     const fs::path preferences = data.Path() / "preferences.json";
     std::string message;
     std::string reported;
+    std::string problem;
+    /// How many of three upgrades that the complete shop has are there.
+    int upgrades = 0;
 };
 
 /// Makes a file or folder read-only for a while, also for root.
@@ -90,19 +114,24 @@ private:
     fs::path path_;
 };
 
-TEST_F(DamagedSave, AnUnwritableDatabaseOrFolderIsNamedAndLeftAsItIs) {
-    for (const fs::path& locked : {data.Path(), database}) {
-        SCOPED_TRACE(locked);
-        const WriteProtection protection(locked);
-        ExpectRefusedAndUntouched();
-    }
+TEST_F(DamagedSave, AnUnwritableFolderIsNamedAndLeftAsItIs) {
+    const WriteProtection protection(data.Path());
+    ExpectRefusedAndUntouched();
 }
 
-TEST_F(DamagedSave, TheGamePlaysOnWhenThePreferencesCannotBeWritten) {
-    fs::remove(preferences);
-    fs::create_directories(preferences / "in the way");
-    const Summary summary = Play();
-    EXPECT_EQ(summary.built, summary.buildable);
+TEST_F(DamagedSave, PlayGoesOnOverAFileThatCannotBeWrittenAndIsSavedOnceItCanBe) {
+    const std::string before = Contents(database);
+    {
+        const WriteProtection protection(database);
+        const Summary summary = Play();
+        EXPECT_EQ(summary.built, summary.buildable);
+        EXPECT_EQ(upgrades, 3);
+        EXPECT_THAT(problem, testing::HasSubstr("readonly"));
+        EXPECT_TRUE(Contents(database) == before);
+    }
+    EXPECT_GT(Play().money, 0);
+    EXPECT_EQ(problem, "");
+    EXPECT_NE(Contents(database), before);
 }
 
 TEST_F(DamagedSave, ATruncatedOrGarbageDatabaseIsNamedAndLeftAsItIs) {
@@ -116,7 +145,24 @@ TEST_F(DamagedSave, ATruncatedOrGarbageDatabaseIsNamedAndLeftAsItIs) {
     }
 }
 
-TEST_F(DamagedSave, UnreadablePreferencesAreKeptAsideAndTheShopStaysBuilt) {
+TEST_F(DamagedSave, AnOlderSaveTakesItsPreferencesFileOverOnce) {
+    MovePreferencesToTheirOldFile();
+    Summary summary = Play();
+    EXPECT_EQ(summary.built, summary.buildable);
+    EXPECT_EQ(upgrades, 3);
+    EXPECT_FALSE(fs::exists(preferences));
+
+    nlohmann::json again = nlohmann::json::parse(Contents(data.Path() / "preferences.json.imported"));
+    again["only in the old file"] = 1;
+    std::ofstream(preferences) << again.dump();
+    Play();
+    const auto stored = Database(database).Preferences();
+    EXPECT_FALSE(std::ranges::any_of(stored, [](const auto& entry) { return entry.first == "only in the old file"; }))
+        << "the old file is read only while the save file holds no preferences";
+}
+
+TEST_F(DamagedSave, UnreadableOldPreferencesAreKeptAsideAndTheShopStaysBuilt) {
+    MovePreferencesToTheirOldFile();
     const std::string whole = Contents(preferences);
     for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("\xff\xfe[[")}) {
         std::ofstream(preferences) << damaged;
@@ -124,22 +170,28 @@ TEST_F(DamagedSave, UnreadablePreferencesAreKeptAsideAndTheShopStaysBuilt) {
         EXPECT_EQ(summary.built, summary.buildable);
         EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(data.Path()),
                                         [&](const auto& file) { return Contents(file) == damaged; }));
+        SQLite::Database(database, SQLite::OPEN_READWRITE).exec("DROP TABLE IF EXISTS Preferences");
     }
 }
 
+TEST_F(DamagedSave, ANewSaveFileBesideOldPreferencesPlaysTheTutorialToItsEnd) {
+    MovePreferencesToTheirOldFile();
+    fs::remove(database);
+    const Summary summary = Play(PlaytestOptions::Goal::Tutorial);
+    EXPECT_TRUE(summary.Passed());
+    EXPECT_EQ(upgrades, 0);
+}
+
 TEST_F(DamagedSave, ValuesOutOfRangeReadAsSafeOnes) {
-    const nlohmann::json sound = nlohmann::json::parse(Contents(preferences));
     for (const char* value : {"2147483647", "-2147483648", "99999999999999", "1e30", "'words'"}) {
         SCOPED_TRACE(value);
         SQLite::Database(database, SQLite::OPEN_READWRITE)
-            .exec(
-                fmt::format("UPDATE UserInfo SET StarsKey = {0}, MoneyKey = {0}, CurrentLevelKey = {0}, DiamondKey = "
-                            "{0}, SkinIndex = {0}; UPDATE LandInfo SET PriceRemainingKey = {0}; UPDATE StockPileAmount "
-                            "SET StockPileAmountKey = {0}; UPDATE ExtraStarInfo SET ExtraStarKey = {0}",
-                            value));
-        nlohmann::json damaged = sound;
-        for (auto& entry : damaged) entry = *value == '\'' ? nlohmann::json("words") : nlohmann::json::parse(value);
-        std::ofstream(preferences) << damaged;
+            .exec(fmt::format(
+                "UPDATE UserInfo SET StarsKey = {0}, MoneyKey = {0}, CurrentLevelKey = {0}, DiamondKey = "
+                "{0}, SkinIndex = {0}; UPDATE LandInfo SET PriceRemainingKey = {0}; UPDATE StockPileAmount "
+                "SET StockPileAmountKey = {0}; UPDATE ExtraStarInfo SET ExtraStarKey = {0}; UPDATE Preferences SET "
+                "Value = {0}",
+                value));
 
         const Summary summary = Play();
         EXPECT_EQ(summary.built, summary.buildable);

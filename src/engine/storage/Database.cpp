@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -35,6 +36,14 @@ std::string List(const TableLayout& table, Describe describe) {
     return list;
 }
 
+/// A number written by another program may not fit: it stops at the 32-bit limit instead of wrapping round.
+std::int32_t Saturate(std::int64_t value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+constexpr const char* kPreferences = "Preferences";
+
 int KeyIndex(const TableLayout& table) {
     const auto key = std::ranges::find_if(table.columns, [](const Column& c) { return c.key != ColumnKey::None; });
     if (key == table.columns.end()) throw std::runtime_error("the table " + table.name + " has no key");
@@ -52,8 +61,12 @@ public:
         if (database_.execAndGet("PRAGMA quick_check").getString() != "ok") {
             throw std::runtime_error(file.string() + " is damaged");
         }
-        // A commit is then one append, with no wait for the disk.
-        database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        // A commit is then one append, with no wait for the disk. A file that can only be read is still read.
+        try {
+            database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        } catch (const SQLite::Exception&) {
+            // Its writes fail in turn, and their callers say so.
+        }
     }
 
     /// Returns how many rows changed. The parameter at index `leftNull`, if there is one, is not bound.
@@ -64,10 +77,55 @@ public:
     std::optional<TableRow> Ask(const std::string& sql, const TableRow& parameters = {}) {
         SQLite::Statement& statement = Bound(sql, parameters, -1);
         if (!statement.executeStep()) return std::nullopt;
-        TableRow row;
-        for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(statement.getColumn(i).getInt());
+        TableRow row = Row(statement);
         statement.reset();
         return row;
+    }
+
+    std::vector<TableRow> AskAll(const std::string& sql) {
+        SQLite::Statement query(database_, sql);
+        std::vector<TableRow> rows;
+        while (query.executeStep()) rows.push_back(Row(query));
+        return rows;
+    }
+
+    std::vector<std::pair<std::string, PreferenceValue>> Preferences() {
+        std::vector<std::pair<std::string, PreferenceValue>> values;
+        if (!HasTable(kPreferences)) return values;
+        SQLite::Statement query(database_, fmt::format("SELECT Key, Value FROM {} ORDER BY Key", Quoted(kPreferences)));
+        while (query.executeStep()) {
+            const SQLite::Column value = query.getColumn(1);
+            std::string key = query.getColumn(0).getString();
+            if (value.isInteger()) {
+                values.emplace_back(std::move(key), Saturate(value.getInt64()));
+            } else if (value.isFloat()) {
+                values.emplace_back(std::move(key), static_cast<float>(value.getDouble()));
+            } else {
+                values.emplace_back(std::move(key), value.getString());
+            }
+        }
+        return values;
+    }
+
+    void SetPreference(const std::string& key, const PreferenceValue& value) {
+        CreatePreferences();
+        SQLite::Statement& statement = Statement(fmt::format("REPLACE INTO {} VALUES (?, ?)", Quoted(kPreferences)));
+        statement.bind(1, key);
+        std::visit([&](const auto& v) { statement.bind(2, v); }, value);
+        statement.exec();
+    }
+
+    void DeletePreference(const std::string& key) {
+        CreatePreferences();
+        SQLite::Statement& statement = Statement(fmt::format("DELETE FROM {} WHERE Key = ?", Quoted(kPreferences)));
+        statement.bind(1, key);
+        statement.exec();
+    }
+
+    bool HasTable(const std::string& table) {
+        SQLite::Statement query(database_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
+        query.bind(1, table);
+        return query.executeStep();
     }
 
     bool HasColumn(const std::string& table, const std::string& column) {
@@ -80,10 +138,26 @@ public:
     std::int32_t LastKey() const { return static_cast<std::int32_t>(database_.getLastInsertRowid()); }
 
 private:
-    SQLite::Statement& Bound(const std::string& sql, const TableRow& parameters, int leftNull) {
+    static TableRow Row(SQLite::Statement& statement) {
+        TableRow row;
+        for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(Saturate(statement.getColumn(i).getInt64()));
+        return row;
+    }
+
+    void CreatePreferences() {
+        if (std::exchange(preferencesExist_, true)) return;
+        Run(fmt::format("CREATE TABLE IF NOT EXISTS {} (Key TEXT PRIMARY KEY NOT NULL, Value)", Quoted(kPreferences)));
+    }
+
+    SQLite::Statement& Statement(const std::string& sql) {
         SQLite::Statement& statement = statements_.try_emplace(sql, database_, sql).first->second;
         statement.tryReset();
         statement.clearBindings();
+        return statement;
+    }
+
+    SQLite::Statement& Bound(const std::string& sql, const TableRow& parameters, int leftNull) {
+        SQLite::Statement& statement = Statement(sql);
         for (int i = 0; i < brumvale::Count(parameters); ++i) {
             if (i != leftNull) statement.bind(i + 1, parameters[i]);
         }
@@ -92,6 +166,7 @@ private:
 
     SQLite::Database database_;
     std::unordered_map<std::string, SQLite::Statement> statements_;
+    bool preferencesExist_ = false;
 };
 
 Database::Transaction::Transaction(Database& database) : database_(database) {
@@ -123,6 +198,28 @@ void Database::Create(const TableLayout& table) {
         if (connection_->HasColumn(table.name, column.name)) continue;
         connection_->Run(fmt::format("ALTER TABLE {} ADD COLUMN {}", Quoted(table.name), Definition(column)));
     }
+}
+
+std::vector<TableRow> Database::All(const TableLayout& table) {
+    if (!connection_->HasTable(table.name)) return {};
+    // A column that an older file lacks reads as 0, as it would once it is added.
+    const auto present = [&](const Column& column) {
+        return connection_->HasColumn(table.name, column.name) ? Name(column) : std::string("0");
+    };
+    return connection_->AskAll(
+        fmt::format("SELECT {} FROM {} ORDER BY rowid", List(table, present), Quoted(table.name)));
+}
+
+std::vector<std::pair<std::string, PreferenceValue>> Database::Preferences() {
+    return connection_->Preferences();
+}
+
+void Database::SetPreference(const std::string& key, const PreferenceValue& value) {
+    connection_->SetPreference(key, value);
+}
+
+void Database::DeletePreference(const std::string& key) {
+    connection_->DeletePreference(key);
 }
 
 std::optional<TableRow> Database::Select(const TableLayout& table, std::optional<std::int32_t> key) {

@@ -3,13 +3,18 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/storage/PreferenceValue.h"
 #include "engine/storage/Table.h"
 
 namespace brumvale {
 
-/// Keeps records (see `Table`) in an SQLite file. A write that has returned survives the process being killed.
-/// Every failure throws a `std::runtime_error`.
+/// Keeps records (see `Table`) and preferences in an SQLite file. A write that has returned survives the process
+/// being killed. Every failure throws a `std::runtime_error`. A stored number beyond 32 bits reads as the nearest
+/// 32-bit one.
 class Database {
 public:
     /// Makes the writes during its life all or nothing: they are undone unless `Commit` is called. It may be nested.
@@ -64,6 +69,16 @@ public:
         return UpdateRow(LayoutOf<Record>(), Table<Record>::Get().ToRow(record));
     }
 
+    // The same, for whoever holds records by their layout.
+    void Create(const TableLayout& table);
+    std::vector<TableRow> All(const TableLayout& table);
+    std::int32_t InsertRow(const TableLayout& table, const TableRow& row, bool replace);
+
+    /// Every preference in the file, in the order of their keys.
+    std::vector<std::pair<std::string, PreferenceValue>> Preferences();
+    void SetPreference(const std::string& key, const PreferenceValue& value);
+    void DeletePreference(const std::string& key);
+
 private:
     class Connection;
 
@@ -77,10 +92,8 @@ private:
         return Table<Record>::Get().FromRow(*row);
     }
 
-    void Create(const TableLayout& table);
     std::optional<TableRow> Select(const TableLayout& table, std::optional<std::int32_t> key);
     int CountRows(const TableLayout& table);
-    std::int32_t InsertRow(const TableLayout& table, const TableRow& row, bool replace);
     bool UpdateRow(const TableLayout& table, const TableRow& row);
 
     std::unique_ptr<Connection> connection_;

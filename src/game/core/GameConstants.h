@@ -20,9 +20,9 @@ inline int LoadInt(std::string_view key, int defaultValue) {
     return Prefs().GetInt(key, defaultValue);
 }
 
+/// Reaches the file at the end of the frame, together with whatever paid for it.
 inline void SaveInt(std::string_view key, int value) {
     Prefs().SetInt(key, value);
-    Prefs().Save();
 }
 
 /// One-time steps are stored as 1 once they are done.

@@ -1,9 +1,8 @@
 #include "game/core/SQLiteDatabaseManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Outside.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/Database.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturate.h"
 #include "game/core/SaveRecords.h"
@@ -14,16 +13,8 @@
 namespace brumvale {
 namespace {
 
-/// Keeps the file open for as long as the scene lives: opening it costs far more than a frame's reads and writes.
-struct Connection : Component {
-    std::optional<Database> database;
-};
-
-Database& Save() {
-    static Handle<Connection> connection;
-    if (!connection) connection = Scene::Root().AddChild("Save file").Add<Connection>();
-    if (!connection->database) connection->database.emplace(SQLiteDatabaseManager::dbPath());
-    return *connection->database;
+SaveFile& Save() {
+    return SaveFile::Current();
 }
 
 UserInfo PlayerRow() {
@@ -39,7 +30,7 @@ int Read(std::int32_t UserInfo::*column) {
 void Write(std::int32_t UserInfo::*column, int value) {
     UserInfo row = PlayerRow();
     row.*column = value;
-    Save().Update(row);
+    Save().InsertOrReplace(row);
 }
 
 template <class Record>
@@ -58,25 +49,25 @@ void Write(int index, std::int32_t Record::*column, int value) {
 }  // namespace
 
 std::filesystem::path SQLiteDatabaseManager::dbPath() {
-    return Outside().device.dataFolder / "GameDatabase.db";
+    return Save().Path();
 }
 
 void SQLiteDatabaseManager::Prepare() {
-    Atomically([] {
-        Save().CreateTable<UserInfo>();
-        Save().CreateTable<LandInfo>();
-        Save().CreateTable<StockPileAmount>();
-        Save().CreateTable<ExtraStarInfo>();
-        if (Save().Count<UserInfo>() == 0) Save().Insert(UserInfo{});
-        // A file that can only be read must fail here, and not at the first sale.
-        Save().Update(PlayerRow());
-    });
+    if (Save().Refusal()) throw std::runtime_error(*Save().Refusal());
+    Save().CreateTable<UserInfo>();
+    Save().CreateTable<LandInfo>();
+    Save().CreateTable<StockPileAmount>();
+    Save().CreateTable<ExtraStarInfo>();
+    if (Save().Count<UserInfo>() > 0) return;
+    Save().Insert(UserInfo{});
+    // A save file made anew is a new game, whatever an older one left in the preferences.
+    Save().ForgetImportedValues({SoundManager::kSoundKey, SoundManager::kHapticKey});
 }
 
 void SQLiteDatabaseManager::Atomically(const std::function<void()>& changes) {
-    Database::Transaction transaction(Save());
+    SaveFile::Batch batch(Save());
     changes();
-    transaction.Commit();
+    batch.Commit();
 }
 
 int SQLiteDatabaseManager::Money() {

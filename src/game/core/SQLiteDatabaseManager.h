@@ -5,16 +5,17 @@
 
 namespace brumvale {
 
-/// The save store. Every change is in the file when the call returns, and every failure throws.
-/// A stored balance, level or count below zero reads as zero.
+/// The save store, over the `SaveFile`. Reads and writes are in memory; a frame's changes reach the file together at
+/// its end, with the preferences, and a write that fails is kept and tried again rather than thrown.
+/// A stored balance, level or count below zero reads as zero, and one beyond the 32-bit limit as the limit.
 class SQLiteDatabaseManager {
 public:
     static std::filesystem::path dbPath();
 
-    /// Creates whatever is missing of the tables and the player's row.
+    /// Reads the tables, and adds the player's row if there is none; only a file that cannot be opened throws.
     static void Prepare();
 
-    /// Saves all of `changes` or none, so that a game killed halfway neither loses a payment nor makes it twice.
+    /// Keeps all of `changes` or none, when one of them throws halfway.
     static void Atomically(const std::function<void()>& changes);
 
     // The writers of money, diamonds and stars refresh the HUD; that of the stars may raise the level.

@@ -9,12 +9,6 @@
 #include "engine/ui/Switch.h"
 
 namespace brumvale {
-namespace {
-
-constexpr std::string_view kSoundKey = "soundVolume";
-constexpr std::string_view kHapticKey = "haptic";
-
-}  // namespace
 
 void SoundManager::Play(SoundClips::Clip SoundClips::*clip) {
     if (instance) instance->PlaySoundOnce(instance->clips.*clip);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -15,6 +16,10 @@ class Switch;
 class SoundManager : public Component {
 public:
     static inline Handle<SoundManager> instance;
+
+    /// The two switches are settings, not progress: a new game keeps them.
+    static constexpr std::string_view kSoundKey = "soundVolume";
+    static constexpr std::string_view kHapticKey = "haptic";
 
     /// `PlaySoundOnce` of a named clip, or nothing where there is no sound player.
     static void Play(SoundClips::Clip SoundClips::*clip);

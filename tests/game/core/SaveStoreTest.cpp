@@ -13,7 +13,15 @@ using testing::ElementsAre;
 
 class SaveStore : public EngineFixture {
 protected:
-    SaveStore() { Save::Prepare(); }
+    SaveStore() {
+        Save::Prepare();
+        Step();
+    }
+
+    void Reopen() {
+        Relaunch();
+        Save::Prepare();
+    }
 
     /// Asks the file through a connection of its own, and returns the first column.
     std::vector<std::string> Query(const std::string& sql) const {
@@ -33,7 +41,7 @@ TEST_F(SaveStore, FileHoldsExactlyTheFourTables) {
                             "StockPileAmount: Index* StockPileAmountKey", "ExtraStarInfo: Index* ExtraStarKey"));
 }
 
-TEST_F(SaveStore, ChangesAreInTheOneRowAtOnceAndOutlastALaunch) {
+TEST_F(SaveStore, ChangesReachTheOneRowAtTheEndOfTheFrameAndOutlastALaunch) {
     const std::string row =
         "SELECT printf('%d %d %d %d %d', StarsKey, MoneyKey, CurrentLevelKey, DiamondKey, SkinIndex) FROM UserInfo";
     EXPECT_THAT(Query(row), ElementsAre("0 0 0 0 0"));
@@ -42,11 +50,14 @@ TEST_F(SaveStore, ChangesAreInTheOneRowAtOnceAndOutlastALaunch) {
     Save::SetCurrentLevel(3);
     Save::AddDiamond(4);
     Save::SetPlayerSkin(5);
+    EXPECT_THAT(Query(row), ElementsAre("0 0 0 0 0"));
+    Step();
     EXPECT_THAT(Query(row), ElementsAre("1 2 3 4 5"));
 
-    Relaunch();
-    Save::Prepare();
+    Reopen();
+    Step();
     EXPECT_THAT(Query(row), ElementsAre("1 2 3 4 5"));
+    EXPECT_EQ(Save::Money(), 2);
 }
 
 TEST_F(SaveStore, BalancesSaturateAndRefuseWhatTheyCannotCover) {
@@ -79,6 +90,7 @@ TEST_F(SaveStore, RowsAppearWithTheirFirstSaveAndKeepTheirOtherColumns) {
     Save::SaveLandRemainingPrice(7, 45);
     EXPECT_FALSE(Save::LoadIsPurchased(7));
     Save::SaveIsPurchased(7, true);
+    Reopen();
     EXPECT_TRUE(Save::LoadIsPurchased(7));
     EXPECT_EQ(Save::LoadLandRemainingPrice(7, 90), 45);
 }
@@ -93,12 +105,13 @@ TEST_F(SaveStore, APaymentThatFailsHalfwayIsNotSaved) {
     EXPECT_EQ(Save::Money(), 50);
 }
 
-TEST_F(SaveStore, NegativeValuesReadAsZeroAndAMissingPlayerIsAnError) {
-    Query("UPDATE UserInfo SET MoneyKey = -5, CurrentLevelKey = -1");
+TEST_F(SaveStore, StoredValuesOutsideTheirRangeReadAsTheNearestSafeOne) {
+    Query("UPDATE UserInfo SET MoneyKey = -5, CurrentLevelKey = -1, DiamondKey = 99999999999, StarsKey = 1e30");
+    Reopen();
     EXPECT_EQ(Save::Money(), 0);
     EXPECT_EQ(Save::CurrentLevel(), 0);
-    Query("DELETE FROM UserInfo");
-    EXPECT_THROW(Save::AddMoney(1), std::runtime_error);
+    EXPECT_EQ(Save::Diamond(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Save::Stars(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST_F(StartUp, AnUnreadableSaveIsNamedAndLeftAsItIs) {
     const std::string contents(5000, 'x');
     const std::filesystem::path file = data.Path() / "GameDatabase.db";
     std::ofstream(file) << contents;
+    Relaunch();
 
     Scene::Current().Load(BuildMainScene);
     Advance(12);

@@ -29,7 +29,6 @@ void ProgressionHandler::CloseProgressionPanel() {
 
 void ProgressionHandler::UnlockPizzaShop() {
     Prefs().SetString(kPizzaShopKey, "UnLocked");
-    Prefs().Save();
 }
 
 bool ProgressionHandler::IsPizzaShopUnlocked() {

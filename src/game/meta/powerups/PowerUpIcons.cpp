@@ -37,7 +37,6 @@ void PowerUpIcons::Update() {
 
 void PowerUpIcons::Activate(std::string_view key) {
     Prefs().SetString(key, "Activate");
-    Prefs().Save();
     timerIsRunning = true;
 }
 

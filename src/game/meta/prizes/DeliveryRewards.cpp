@@ -70,7 +70,6 @@ void DeliveryRewards::OpenDeliveryPanel() {
 
 void DeliveryRewards::ActivateDeliveryEvent() {
     StoreDate(kLaunchKey, Outside().clock->Now());
-    Prefs().Save();
     CheckTimer();
 }
 
@@ -89,7 +88,6 @@ void DeliveryRewards::CheckTimer() {
     if (*launch > now) {
         launch = now;
         StoreDate(kLaunchKey, now);
-        Prefs().Save();
     }
     const Days left = kEventLength - (now - *launch);
     if (left < Days::zero()) return ResetTimer();
@@ -98,7 +96,6 @@ void DeliveryRewards::CheckTimer() {
 
 void DeliveryRewards::ResetTimer() {
     Prefs().DeleteKey(kLaunchKey);
-    Prefs().Save();
     deliveryIcon->SetActive(false);
 }
 

@@ -68,7 +68,6 @@ void Achievement::CheckFirstLaunchOfDay() {
     Log::Error("First launch of the day. Initializing 4-hour timer.");
     Start4HourTimer();
     Prefs().SetString(kLastOpenKey, today);
-    Prefs().Save();
 }
 
 void Achievement::Start4HourTimer() {
@@ -177,7 +176,6 @@ int Achievement::Reward() const {
 void Achievement::ClaimReward() {
     SQLiteDatabaseManager::AddMoney(Reward());
     SetRewardClaimed(true);
-    Prefs().Save();
     dailyAchievemntCongratulations->SetActive(false);
     GameManager::instance->moneyCollectObject->ShowCashAnimation();
     Hide();

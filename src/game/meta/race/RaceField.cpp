@@ -47,7 +47,6 @@ void RaceField::Load() {
 void RaceField::Store() const {
     StoreScores();
     StoreNames();
-    Prefs().Save();
 }
 
 void RaceField::StorePlayerScore() const {

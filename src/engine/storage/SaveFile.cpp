@@ -1,0 +1,240 @@
+#include "engine/storage/SaveFile.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace brumvale {
+namespace {
+
+/// The old preferences file, or nothing when it cannot be understood.
+std::optional<std::map<std::string, PreferenceValue>> ReadPreferencesFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+    const auto document = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+
+    std::map<std::string, PreferenceValue> values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number_float()) {
+            if (std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) values[key] = value.get<float>();
+        } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+            values[key] = value.get<int>();
+        }
+    }
+    return values;
+}
+
+/// Moves `file` out of the way under a name that is not taken yet, and returns that name.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view suffix, std::error_code& error) {
+    std::string aside = file.string() + std::string(suffix);
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = fmt::format("{}{}{}", file.string(), suffix, copy);
+    }
+    std::filesystem::rename(file, aside, error);
+    return aside;
+}
+
+}  // namespace
+
+SaveFile::Batch::Batch(SaveFile& file) : file_(file), mark_(file.journal_.size()) {
+    ++file_.batches_;
+}
+
+SaveFile::Batch::~Batch() {
+    --file_.batches_;
+    if (!committed_) file_.Restore(mark_);
+    if (file_.batches_ == 0) file_.journal_.clear();
+}
+
+SaveFile::SaveFile(const std::filesystem::path& folder) : folder_(folder), path_(folder / kFileName) {
+    Open();
+}
+
+SaveFile::~SaveFile() {
+    Flush();
+}
+
+void SaveFile::Open() {
+    try {
+        database_.emplace(path_);
+        for (auto& [key, value] : database_->Preferences()) values_.emplace(std::move(key), std::move(value));
+    } catch (const std::exception& error) {
+        database_.reset();
+        refusal_ = error.what();
+        return;
+    }
+    // Preferences that are already in the save file were imported before; the old file is stale.
+    if (values_.empty()) ImportOldPreferences();
+}
+
+void SaveFile::ImportOldPreferences() {
+    const std::filesystem::path file = folder_ / kOldPreferences;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    const auto values = ReadPreferencesFile(file);
+    if (!values) {
+        const std::filesystem::path aside = MoveAside(file, ".unreadable", error);
+        Log::Warning("Cannot read {}; {}", file.string(), error ? error.message() : "it is kept as " + aside.string());
+        return;
+    }
+    for (const auto& [key, value] : *values) {
+        values_[key] = value;
+        dirtyValues_.insert(key);
+        imported_.insert(key);
+    }
+    oldPreferencesRead_ = true;
+}
+
+void SaveFile::ForgetImportedValues(const std::vector<std::string_view>& keep) {
+    for (const std::string& key : std::exchange(imported_, {})) {
+        if (std::ranges::find(keep, key) == keep.end()) DeleteValue(key);
+    }
+}
+
+bool SaveFile::Pending() const {
+    return !dirtyRows_.empty() || !dirtyValues_.empty() ||
+           std::ranges::any_of(tables_, [](const auto& table) { return !table.second.inFile; });
+}
+
+void SaveFile::Load(const TableLayout& table) {
+    Rows& rows = tables_[table.name];
+    if (rows.layout) return;
+    rows.layout = &table;
+    tableOrder_.push_back(table.name);
+    if (!database_) return;
+    const auto key = std::ranges::find_if(table.columns, [](const auto& c) { return c.key != ColumnKey::None; });
+    const auto keyIndex = key - table.columns.begin();
+    for (TableRow& row : database_->All(table)) rows.rows.insert_or_assign(row[keyIndex], std::move(row));
+}
+
+std::int32_t SaveFile::Insert(const TableLayout& table, TableRow row) {
+    const auto& rows = tables_.at(table.name).rows;
+    const auto automatic = std::ranges::find(table.columns, ColumnKey::AutoIncrement, &TableLayout::Column::key);
+    if (automatic != table.columns.end()) {
+        row[automatic - table.columns.begin()] = rows.empty() ? 1 : rows.rbegin()->first + 1;
+    }
+    Put(table, row);
+    const auto key = std::ranges::find_if(table.columns, [](const auto& c) { return c.key != ColumnKey::None; });
+    return row[key - table.columns.begin()];
+}
+
+void SaveFile::Put(const TableLayout& table, TableRow row) {
+    auto& rows = tables_.at(table.name).rows;
+    const auto keyColumn = std::ranges::find_if(table.columns, [](const auto& c) { return c.key != ColumnKey::None; });
+    const std::int32_t key = row[keyColumn - table.columns.begin()];
+    const auto old = rows.find(key);
+    if (old != rows.end() && old->second == row) return;
+    if (batches_ > 0) {
+        journal_.push_back(
+            {.table = table.name, .key = key, .row = old == rows.end() ? std::nullopt : std::optional(old->second)});
+    }
+    rows.insert_or_assign(key, std::move(row));
+    dirtyRows_.emplace(table.name, key);
+}
+
+const PreferenceValue* SaveFile::Value(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : &entry->second;
+}
+
+void SaveFile::SetValue(std::string_view key, PreferenceValue value) {
+    const auto old = values_.find(key);
+    if (old != values_.end() && old->second == value) return;
+    if (batches_ > 0) {
+        journal_.push_back(
+            {.valueKey = std::string(key), .value = old == values_.end() ? std::nullopt : std::optional(old->second)});
+    }
+    values_.insert_or_assign(std::string(key), std::move(value));
+    dirtyValues_.emplace(key);
+}
+
+void SaveFile::DeleteValue(std::string_view key) {
+    const auto old = values_.find(key);
+    if (old == values_.end()) return;
+    if (batches_ > 0) journal_.push_back({.valueKey = std::string(key), .value = old->second});
+    values_.erase(old);
+    dirtyValues_.emplace(key);
+}
+
+void SaveFile::Restore(std::size_t mark) {
+    while (journal_.size() > mark) {
+        Undo undo = std::move(journal_.back());
+        journal_.pop_back();
+        if (!undo.table.empty()) {
+            auto& rows = tables_.at(undo.table).rows;
+            if (undo.row) {
+                rows.insert_or_assign(undo.key, std::move(*undo.row));
+            } else {
+                rows.erase(undo.key);
+            }
+            // Left marked: writing what the file already holds does no harm.
+            dirtyRows_.emplace(undo.table, undo.key);
+        } else {
+            if (undo.value) {
+                values_.insert_or_assign(undo.valueKey, std::move(*undo.value));
+            } else {
+                values_.erase(undo.valueKey);
+            }
+            dirtyValues_.insert(undo.valueKey);
+        }
+    }
+}
+
+void SaveFile::Write(std::string_view what, const std::function<void()>& write) {
+    if (fault_) fault_(writes_, what);
+    ++writes_;
+    write();
+}
+
+void SaveFile::Flush() {
+    if (!database_ || crashed_ || !Pending()) return;
+    try {
+        Database::Transaction transaction(*database_);
+        for (const std::string& name : tableOrder_) {
+            const Rows& table = tables_.at(name);
+            if (!table.inFile) Write("table " + name, [&] { database_->Create(*table.layout); });
+        }
+        for (const auto& [name, key] : dirtyRows_) {
+            const Rows& table = tables_.at(name);
+            const auto row = table.rows.find(key);
+            // A row that an abandoned batch had added is absent from the file too.
+            if (row == table.rows.end()) continue;
+            Write(fault_ ? fmt::format("{} {}", name, key) : "",
+                  [&] { database_->InsertRow(*table.layout, row->second, true); });
+        }
+        for (const std::string& key : dirtyValues_) {
+            const PreferenceValue* value = Value(key);
+            Write(fault_ ? "preference " + key : "",
+                  [&] { value ? database_->SetPreference(key, *value) : database_->DeletePreference(key); });
+        }
+        Write("commit", [&] { transaction.Commit(); });
+    } catch (const Crash&) {
+        // Closing the connection without a commit leaves the file as the last commit made it, as a kill would.
+        crashed_ = true;
+        database_.reset();
+        return;
+    } catch (const std::exception& error) {
+        if (!problem_) Log::Warning("Cannot save progress to {}: {}", path_.string(), error.what());
+        problem_ = error.what();
+        return;
+    }
+
+    for (auto& [name, table] : tables_) table.inFile = true;
+    dirtyRows_.clear();
+    dirtyValues_.clear();
+    if (std::exchange(problem_, std::nullopt)) Log::Info("Progress is saved again");
+    if (std::exchange(oldPreferencesRead_, false)) {
+        const std::filesystem::path old = folder_ / kOldPreferences;
+        std::error_code error;
+        MoveAside(old, ".imported", error);
+        if (error) Log::Warning("Cannot rename {}: {}", old.string(), error.message());
+    }
+}
+
+}  // namespace brumvale

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ambient.h"
+#include "engine/storage/Database.h"
+
+namespace brumvale {
+
+/// The player's progress: records and preferences, all in one SQLite file. They are read once and kept in memory, and
+/// what changed is written at the end of the frame in one transaction. So a charge and what it buys reach the file
+/// together or not at all, and a power cut costs at most the last frame. A write that fails stays pending and is
+/// tried again at the end of each frame; play goes on meanwhile.
+class SaveFile : public Ambient<SaveFile> {
+public:
+    static constexpr std::string_view kFileName = "GameDatabase.db";
+    /// Where preferences were kept before they moved into the save file. It is read once, then renamed.
+    static constexpr std::string_view kOldPreferences = "preferences.json";
+
+    /// Thrown by a test's fault at a write to stand for the process dying there: nothing more is written.
+    struct Crash {};
+
+    /// Makes the changes during its life all or nothing in memory: they are undone unless `Commit` is called.
+    class Batch {
+    public:
+        explicit Batch(SaveFile& file);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        void Commit() { committed_ = true; }
+
+    private:
+        SaveFile& file_;
+        std::size_t mark_;
+        bool committed_ = false;
+    };
+
+    /// Opens the file in `folder`. One that cannot be opened is left untouched, and nothing is written to it.
+    explicit SaveFile(const std::filesystem::path& folder);
+    /// Writes what is still pending.
+    ~SaveFile();
+
+    const std::filesystem::path& Path() const { return path_; }
+    /// Why the file could not be opened, if it could not.
+    const std::optional<std::string>& Refusal() const { return refusal_; }
+    /// Why the last write failed, until one succeeds.
+    const std::optional<std::string>& Problem() const { return problem_; }
+    bool Pending() const;
+
+    /// Writes what changed. A failure is kept in `Problem`, and the changes for the next try.
+    void Flush();
+
+    /// Called before each write with the count of writes so far and what the write is ("commit", "UserInfo 1",
+    /// "preference RateUs"). It may throw `Crash`, or an error as the disk would.
+    using Fault = std::function<void(int, std::string_view)>;
+    void SetFault(Fault fault) { fault_ = std::move(fault); }
+
+    /// Reads the table's rows; the table itself is written with the next flush.
+    template <class Record>
+    void CreateTable() {
+        Load(Table<Record>::Get().Layout());
+    }
+    template <class Record>
+    std::optional<Record> Find(std::int32_t key) const {
+        const auto& rows = RowsOf<Record>();
+        const auto row = rows.find(key);
+        if (row == rows.end()) return std::nullopt;
+        return Table<Record>::Get().FromRow(row->second);
+    }
+    template <class Record>
+    std::optional<Record> First() const {
+        // Rows are kept in the order of their keys, which for the player row is the order of their making.
+        const auto& rows = RowsOf<Record>();
+        if (rows.empty()) return std::nullopt;
+        return Table<Record>::Get().FromRow(rows.begin()->second);
+    }
+    template <class Record>
+    int Count() const {
+        return static_cast<int>(RowsOf<Record>().size());
+    }
+    /// An auto-increment key is chosen here, one above the largest; returns the key.
+    std::int32_t Insert(const TableLayout& table, TableRow row);
+    template <class Record>
+    std::int32_t Insert(const Record& record) {
+        return Insert(Table<Record>::Get().Layout(), Table<Record>::Get().ToRow(record));
+    }
+    template <class Record>
+    void InsertOrReplace(const Record& record) {
+        Put(Table<Record>::Get().Layout(), Table<Record>::Get().ToRow(record));
+    }
+
+    const PreferenceValue* Value(std::string_view key) const;
+    bool HasValue(std::string_view key) const { return values_.contains(key); }
+    void SetValue(std::string_view key, PreferenceValue value);
+    void DeleteValue(std::string_view key);
+    /// Forgets what was read from the old preferences file, except `keep`: a save file made anew starts a new game.
+    void ForgetImportedValues(const std::vector<std::string_view>& keep);
+
+private:
+    struct Rows {
+        const TableLayout* layout = nullptr;
+        std::map<std::int32_t, TableRow> rows;
+        bool inFile = false;
+    };
+    /// What a change replaced, so that an abandoned batch can put it back.
+    struct Undo {
+        std::string table;  // Empty for a preference.
+        std::int32_t key = 0;
+        std::string valueKey;
+        std::optional<TableRow> row;
+        std::optional<PreferenceValue> value;
+    };
+
+    template <class Record>
+    const std::map<std::int32_t, TableRow>& RowsOf() const {
+        const auto table = tables_.find(Table<Record>::Get().Layout().name);
+        if (table == tables_.end())
+            throw std::runtime_error("the table " + Table<Record>::Get().Layout().name + " is not loaded");
+        return table->second.rows;
+    }
+    void Load(const TableLayout& table);
+    void Put(const TableLayout& table, TableRow row);
+    void Open();
+    void ImportOldPreferences();
+    void Write(std::string_view what, const std::function<void()>& write);
+    void Restore(std::size_t mark);
+
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+    std::optional<Database> database_;
+    std::optional<std::string> refusal_;
+    std::optional<std::string> problem_;
+    bool crashed_ = false;
+
+    std::map<std::string, Rows, std::less<>> tables_;
+    /// The tables in the order they were first read, which is the order they are made in.
+    std::vector<std::string> tableOrder_;
+    std::set<std::pair<std::string, std::int32_t>> dirtyRows_;
+    std::map<std::string, PreferenceValue, std::less<>> values_;
+    std::set<std::string, std::less<>> dirtyValues_;
+    std::set<std::string, std::less<>> imported_;
+    bool oldPreferencesRead_ = false;
+
+    std::vector<Undo> journal_;
+    int batches_ = 0;
+    Fault fault_;
+    int writes_ = 0;
+};
+
+}  // namespace brumvale
