@@ -10,6 +10,7 @@
 #include "content/screens/services/Services.h"
 #include "content/shop/Chain.h"
 #include "content/shop/Guidance.h"
+#include "content/shop/SavedKeys.h"
 #include "content/shop/Shop.h"
 #include "content/shop/SoundPlayer.h"
 #include "content/shop/people/Customers.h"
@@ -40,6 +41,7 @@ namespace {
 /// The hubs, with nothing linked to them yet.
 Shop BeginShop(Object& root) {
     TuningFile tuning = ReadTuning("shop");
+    CheckSavedKeys(tuning, ReadTuning("stations"));
     Object& world = root.AddChild("Everything");
     world.SetActive(false);
     Object& screens = world.AddChild("Screens");

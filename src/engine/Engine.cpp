@@ -7,7 +7,9 @@ Engine::Engine(Platform& platform, const EngineOptions& options)
       log_(options.printLog),
       random_(options.seed),
       saveFile_(platform.device.dataFolder),
-      preferences_(saveFile_) {}
+      preferences_(saveFile_) {
+    for (const std::string& warning : platform.device.startWarnings) Log::Warning("{}", warning);
+}
 
 void Engine::Tick(float realSeconds) {
     time_.BeginFrame(realSeconds);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace brumvale {
 
@@ -15,6 +17,9 @@ struct Device {
 
     int targetFrameRate = 60;    ///< Written by the game, held by the host.
     bool quitRequested = false;  ///< Set by the game; the host ends after the frame.
+
+    /// What the host found wrong before the engine ran, logged as warnings when it starts.
+    std::vector<std::string> startWarnings;
 };
 
 }  // namespace brumvale

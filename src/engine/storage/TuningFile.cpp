@@ -122,6 +122,35 @@ std::vector<TuningFile> TuningFile::Tables(std::string_view key) const {
     return ReadEach(ElementKeys(key), [&](std::string_view element) { return Table(element); });
 }
 
+std::vector<std::string> TuningFile::Names(std::string_view key) const {
+    const toml::table* table = documents_->At(PathOf(key)).as_table();
+    if (!table) Reject(key, "a table");
+    std::vector<std::string> names;
+    for (const auto& entry : *table) names.emplace_back(entry.first.str());
+    return names;
+}
+
+std::string TuningFile::Where(std::string_view key) const {
+    const std::string path = PathOf(key);
+    return fmt::format("{}: {}", documents_->Holding(path).name, path);
+}
+
+std::vector<std::string> TuningFile::UnknownOverrides() const {
+    std::vector<std::string> unknown;
+    const auto walk = [&](const auto& self, const toml::table& table, const std::string& prefix) -> void {
+        for (const auto& [name, node] : table) {
+            const std::string path = prefix + std::string(name.str());
+            if (!documents_->base.root.at_path(path)) {
+                unknown.push_back(fmt::format("{}: {}", documents_->overriding.name, path));
+            } else if (const toml::table* inner = node.as_table()) {
+                self(self, *inner, path + '.');
+            }
+        }
+    };
+    walk(walk, documents_->overriding.root, "");
+    return unknown;
+}
+
 void TuningFile::Reject(std::string_view key, std::string_view expected) const {
     const std::string path = PathOf(key);
     throw TuningError(fmt::format("{}: {}: expected {}", documents_->Holding(path).name, path, expected));

@@ -43,6 +43,13 @@ public:
     /// The tables within a table, in the order of their names.
     std::vector<TuningFile> Subtables(std::string_view key) const;
 
+    /// The names in a table, in their order.
+    std::vector<std::string> Names(std::string_view key) const;
+    /// The file and the full key, as an error names them: "shop.toml: areas.sofa.index".
+    std::string Where(std::string_view key) const;
+    /// The keys of the overriding file that the base file lacks, which therefore change nothing, each with `Where`.
+    std::vector<std::string> UnknownOverrides() const;
+
     /// For checks of the caller's own: `Reject("prices", "five entries")`.
     [[noreturn]] void Reject(std::string_view key, std::string_view expected) const;
 

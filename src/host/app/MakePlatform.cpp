@@ -1,5 +1,7 @@
 #include "host/app/MakePlatform.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/TuningFile.h"
 #include "host/services/DesktopIntents.h"
 #include "host/services/EmbeddedNetwork.h"
@@ -56,6 +58,9 @@ Platform MakePlatform(const std::filesystem::path& dataFolder, Desktop desktop) 
     Platform platform;
     platform.device = {.dataFolder = dataFolder, .assetsFolder = assets};
     platform.device.developmentBuild = settings.Bool("development_build");
+    for (const std::string& key : settings.UnknownOverrides()) {
+        platform.device.startWarnings.push_back(fmt::format("{} is not a setting, and changes nothing", key));
+    }
     platform.accounts = ReadAccounts(settings);
     platform.clock = std::make_unique<SystemClock>();
     platform.network = MakeNetwork(settings, timeout);
