@@ -7,11 +7,13 @@ Engine::Engine(Platform& platform, const EngineOptions& options)
       log_(options.printLog),
       random_(options.seed),
       saveFile_(platform.device.dataFolder),
-      preferences_(saveFile_) {
-    for (const std::string& warning : platform.device.startWarnings) Log::Warning("{}", warning);
-}
+      preferences_(saveFile_) {}
 
 void Engine::Tick(float realSeconds) {
+    // In the first frame, so that whoever follows the log has had the time to subscribe.
+    if (Time::Frame() == 0) {
+        for (const std::string& warning : platform_.platform.device.startWarnings) Log::Warning("{}", warning);
+    }
     time_.BeginFrame(realSeconds);
     physics_.HoldExits();
     mainThread_.RunPosted();
