@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/app/Application.h"
+#include "host/app/FolderLock.h"
 #include "host/audio/Mixer.h"
 #include "host/render/Renderer.h"
 #include "host/window/FramePacer.h"
@@ -15,8 +16,10 @@ namespace brumvale {
 namespace {
 
 void Play() {
+    const std::filesystem::path folder = Window::DataFolder();
+    const FolderLock lock(folder);
     const Window window;
-    Platform platform = MakePlatform(Window::DataFolder(), SystemDesktop());
+    Platform platform = MakePlatform(folder, SystemDesktop());
     window.Describe(platform.device);
 
     Application application(std::move(platform), {.seed = std::random_device{}(), .printLog = true});

@@ -85,6 +85,11 @@ drag_onto_gate() {
 
 # The first cash lies straight up the screen from where the player starts, and the gate a little to the right.
 start
+status=0
+timeout 60 "$program" >second-log 2>&1 || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <second-log)" -eq 1 ] && grep -q "another game is already running" second-log ||
+    fail "a second game on the same folder did not leave at once with one line (status $status)"
+kill -0 "$game" 2>/dev/null || fail "the first game ended when a second one was started"
 xdotool keydown w
 await "the keys to walk the player into the first cash" saved 'SELECT MoneyKey FROM UserInfo' 210
 xdotool keyup w
