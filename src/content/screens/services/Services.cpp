@@ -1,5 +1,6 @@
 #include "content/screens/services/Services.h"
 
+#include "content/kit/UiKit.h"
 #include "content/screens/services/AdNotices.h"
 #include "content/screens/services/ConsentScreen.h"
 #include "content/screens/services/DeveloperTools.h"
@@ -8,7 +9,9 @@
 #include "content/screens/services/PlacardScreen.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Outside.h"
+#include "engine/ui/PopIn.h"
 #include "game/core/RemoteConfig.h"
+#include "game/core/SaveWarning.h"
 #include "game/meta/InAppReview.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/AdsManager.h"
@@ -21,6 +24,8 @@
 
 namespace brumvale {
 namespace {
+
+using namespace ui;
 
 /// All of it hangs under the app-wide `AdManager`, so its links hold across a reload and a duplicate goes as a whole.
 void BuildAdLayer(Object& root) {
@@ -39,6 +44,17 @@ void BuildAdLayer(Object& root) {
     }
 
     layer.AddChild("Attribution").Add<AppsFlyerManager>()._devKey = accounts.attributionKey;
+}
+
+/// Wide enough for the reason the disk gives, which may take two lines.
+Prefab SaveNoticeLook() {
+    return {"Notice", [](Object& notice) {
+                notice.Add<Canvas>(order::kNotices + 10);
+                Object& card = AddCard(notice, At(0, 600, 980, 220), palette::kInk, 60);
+                card.Add<PopIn>();
+                AddIcon(card, Left(90, 0, 96, 96), "💾");
+                AddParagraph(card, Inset(170, 20, 40, 20), "Progress cannot be saved", 46, palette::kWhite);
+            }};
 }
 
 }  // namespace
@@ -60,6 +76,7 @@ void BuildServices(Object& root) {
     BuildPlacard(root);
     BuildConsentForm(root);
     root.AddChild("DeviceNotices").Add<DeviceNotices>().look = NoticeLook("🔗");
+    root.AddChild("SaveWarning").Add<SaveWarning>().look = SaveNoticeLook();
 }
 
 }  // namespace brumvale
