@@ -53,7 +53,6 @@ public:
     const std::optional<std::string>& Refusal() const { return refusal_; }
     /// Why the last write failed, until one succeeds.
     const std::optional<std::string>& Problem() const { return problem_; }
-    bool Pending() const;
 
     /// Writes what changed. A failure is kept in `Problem`, and the changes for the next try.
     void Flush();
@@ -126,6 +125,8 @@ private:
             throw std::runtime_error("the table " + Table<Record>::Get().Layout().name + " is not loaded");
         return table->second.rows;
     }
+    /// Something has changed since the last write, or a table is not known to be in the file yet.
+    bool Pending() const;
     void Load(const TableLayout& table);
     void Put(const TableLayout& table, TableRow row);
     void Open();
