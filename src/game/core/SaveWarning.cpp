@@ -18,13 +18,18 @@ constexpr double kRepeatEvery = 30;
 void SaveWarning::Update() {
     const auto& problem = SaveFile::Current().Problem();
     if (!problem) {
-        if (std::exchange(warned, false)) ShortNotice::Show(look, "Progress is saved again", kShownFor);
+        if (std::exchange(warned, false)) Show("Progress is saved again");
         return;
     }
     if (warned && !Time::Reached(Time::RealNow(), nextNotice)) return;
     warned = true;
     nextNotice = Time::RealNow() + kRepeatEvery;
-    ShortNotice::Show(look, fmt::format("Progress cannot be saved: {}", *problem), kShownFor);
+    Show(fmt::format("Progress cannot be saved: {}", *problem));
+}
+
+void SaveWarning::Show(std::string_view text) {
+    if (notice) notice->Destroy();
+    notice = ShortNotice::Show(look, text, kShownFor);
 }
 
 }  // namespace brumvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 
@@ -13,7 +15,10 @@ public:
 
 private:
     void Update() override;
+    /// In place of the one still on screen, which would be hidden under it.
+    void Show(std::string_view text);
 
+    Handle<Object> notice;
     bool warned = false;
     double nextNotice = 0;
 };

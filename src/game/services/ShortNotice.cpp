@@ -4,10 +4,11 @@
 
 namespace brumvale {
 
-void ShortNotice::Show(const Prefab& look, std::string_view text, float seconds) {
+Object& ShortNotice::Show(const Prefab& look, std::string_view text, float seconds) {
     Object& copy = look.Instantiate();
     copy.GetAll<Text>().at(0)->SetText(text);
     copy.Add<ShortNotice>().Invoke(&ShortNotice::Remove, seconds);
+    return copy;
 }
 
 }  // namespace brumvale

@@ -10,8 +10,8 @@ namespace brumvale {
 /// A line of text that stays on screen for a moment and then removes itself.
 class ShortNotice : public Component {
 public:
-    /// Makes a copy of `look` at the top of the scene, with `text` in its first text element.
-    static void Show(const Prefab& look, std::string_view text, float seconds);
+    /// Makes a copy of `look` at the top of the scene, with `text` in its first text element, and returns it.
+    static Object& Show(const Prefab& look, std::string_view text, float seconds);
 
 private:
     void Remove() { Owner().Destroy(); }
