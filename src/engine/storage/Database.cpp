@@ -44,12 +44,6 @@ std::int32_t Saturate(std::int64_t value) {
 
 constexpr const char* kPreferences = "Preferences";
 
-int KeyIndex(const TableLayout& table) {
-    const auto key = std::ranges::find_if(table.columns, [](const Column& c) { return c.key != ColumnKey::None; });
-    if (key == table.columns.end()) throw std::runtime_error("the table " + table.name + " has no key");
-    return static_cast<int>(key - table.columns.begin());
-}
-
 }  // namespace
 
 /// The open file, with each statement compiled once.
@@ -225,7 +219,7 @@ void Database::DeletePreference(const std::string& key) {
 std::optional<TableRow> Database::Select(const TableLayout& table, std::optional<std::int32_t> key) {
     const std::string select = fmt::format("SELECT {} FROM {}", List(table, Name), Quoted(table.name));
     if (!key) return connection_->Ask(select + " ORDER BY rowid LIMIT 1");
-    return connection_->Ask(fmt::format("{} WHERE {} = ?", select, Name(table.columns[KeyIndex(table)])), {*key});
+    return connection_->Ask(fmt::format("{} WHERE {} = ?", select, Name(table.columns[table.KeyIndex()])), {*key});
 }
 
 int Database::CountRows(const TableLayout& table) {
@@ -242,7 +236,7 @@ std::int32_t Database::InsertRow(const TableLayout& table, const TableRow& row, 
 }
 
 bool Database::UpdateRow(const TableLayout& table, const TableRow& row) {
-    const int key = KeyIndex(table);
+    const int key = table.KeyIndex();
     const std::string assignments = List(table, [](const Column& column) { return Name(column) + " = ?"; });
     const std::string sql = fmt::format("UPDATE {} SET {} WHERE {} = ?{}", Quoted(table.name), assignments,
                                         Name(table.columns[key]), key + 1);

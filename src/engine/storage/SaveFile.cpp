@@ -108,9 +108,7 @@ void SaveFile::Load(const TableLayout& table) {
     rows.layout = &table;
     tableOrder_.push_back(table.name);
     if (!database_) return;
-    const auto key = std::ranges::find_if(table.columns, [](const auto& c) { return c.key != ColumnKey::None; });
-    const auto keyIndex = key - table.columns.begin();
-    for (TableRow& row : database_->All(table)) rows.rows.insert_or_assign(row[keyIndex], std::move(row));
+    for (TableRow& row : database_->All(table)) rows.rows.insert_or_assign(row[table.KeyIndex()], std::move(row));
 }
 
 std::int32_t SaveFile::Insert(const TableLayout& table, TableRow row) {
@@ -120,14 +118,12 @@ std::int32_t SaveFile::Insert(const TableLayout& table, TableRow row) {
         row[automatic - table.columns.begin()] = rows.empty() ? 1 : rows.rbegin()->first + 1;
     }
     Put(table, row);
-    const auto key = std::ranges::find_if(table.columns, [](const auto& c) { return c.key != ColumnKey::None; });
-    return row[key - table.columns.begin()];
+    return row[table.KeyIndex()];
 }
 
 void SaveFile::Put(const TableLayout& table, TableRow row) {
     auto& rows = tables_.at(table.name).rows;
-    const auto keyColumn = std::ranges::find_if(table.columns, [](const auto& c) { return c.key != ColumnKey::None; });
-    const std::int32_t key = row[keyColumn - table.columns.begin()];
+    const std::int32_t key = row[table.KeyIndex()];
     const auto old = rows.find(key);
     if (old != rows.end() && old->second == row) return;
     if (batches_ > 0) {

@@ -17,6 +17,9 @@ struct TableLayout {
 
     std::string name;
     std::vector<Column> columns;
+
+    /// The place of the key among the columns. A table without one throws.
+    int KeyIndex() const;
 };
 
 /// A record's values in the order of its columns.
