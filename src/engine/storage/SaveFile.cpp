@@ -211,7 +211,7 @@ void SaveFile::Flush() {
         }
         Write("commit", [&] { transaction.Commit(); });
     } catch (const Crash&) {
-        // Closing the connection without a commit leaves the file as the last commit made it, as a kill would.
+        // As after a kill, the file holds what the last commit left, and nothing more is written to it.
         crashed_ = true;
         database_.reset();
         return;
