@@ -19,6 +19,7 @@
 #include "game/meta/race/Achievement.h"
 #include "game/services/AdsHandler.h"
 #include "game/staff/HRtrigger.h"
+#include "game/staff/Officetrigger.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {
@@ -209,6 +210,47 @@ const Payment kPayments[] = {
          test.Watch("Special for ad");
      },
      [] { return StationLedger("table_a", "SmallTable0"); }},
+    {"a machine's special for an ad",
+     AreaId::TableD,
+     0,
+     0,
+     {},
+     [](KillAtEveryWrite& test) {
+         test.OpenStation("DonutMachine0");
+         test.Watch("Special for ad");
+     },
+     [] { return StationLedger("machine_a", "DonutMachine0"); }},
+    {"the packing table's special for an ad",
+     AreaId::DriveThru,
+     0,
+     0,
+     {},
+     [](KillAtEveryWrite& test) {
+         test.OpenStation("DriveThruPacking");
+         test.Watch("Special for ad");
+     },
+     [] { return StationLedger("packing_table", "DriveThruPacking"); }},
+    {"the window's special for an ad",
+     AreaId::DriveThru,
+     0,
+     0,
+     {},
+     [](KillAtEveryWrite& test) {
+         test.OpenStation("DriveThru");
+         test.Watch("Special for ad");
+     },
+     [] { return StationLedger("window", "DriveThru"); }},
+    {"the office's profit for an ad",
+     AreaId::Office,
+     0,
+     0,
+     {},
+     [](KillAtEveryWrite& test) {
+         test.StandAt(test.First<Officetrigger>().Owner().Position());
+         test.Advance(0.5f);
+         test.Watch("Profit by ad");
+     },
+     KillAtEveryWrite::BalancesAnd({"office_profitCount"})},
     {"a level and its reward",
      AreaId::TableB,
      0,
