@@ -138,7 +138,7 @@ private:
         const auto dineIn = [this](std::string name, const DineInCounter& counter) {
             Sell(std::move(name), counter, [&counter] {
                 return !counter.QueueLine.empty() && counter.WaitingForTableAvailablity.empty() &&
-                       !counter.Head().isReceivingCall && (counter.HasStock() || counter.Head().IsVlogger());
+                       !counter.Head().isReceivingCall && (counter.HasStock() || counter.Head().Kind().servedAtTable);
             });
         };
         dineIn("sell donuts", *game.queueCounter);

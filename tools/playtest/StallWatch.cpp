@@ -54,9 +54,9 @@ bool WaitsInLine(const Counter& counter, const Customer& customer, bool stock) {
 bool WaitsAt(const DineInCounter& counter, const NpcController& diner) {
     const auto& tables = counter.cafeCounter->AvailableTablesForDinning;
     const bool hasSeat = std::ranges::any_of(
-        tables, [&](const auto& table) { return !diner.IsVlogger() || table->_currentSeatNo == 0; });
+        tables, [&](const auto& table) { return !diner.Kind().wholeTable || table->_currentSeatNo == 0; });
     if (Contains(counter.WaitingForTableAvailablity, &diner)) return !hasSeat;
-    return WaitsInLine(counter, diner, counter.HasStock() || diner.IsVlogger());
+    return WaitsInLine(counter, diner, counter.HasStock() || diner.Kind().servedAtTable);
 }
 
 Status StatusOf(const NpcController& diner) {

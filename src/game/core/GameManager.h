@@ -86,6 +86,9 @@ public:
     std::vector<Prefab> NpcPrefabVIP;
     std::vector<Prefab> NpcPrefabVlogger;
     std::vector<Prefab> NpcPrefabDeliveryGuy;
+    /// The next dine-in customer is a VIP / a vlogger; the VIP comes first when both are asked for.
+    bool spwanVip = false;
+    bool spwanVlogger = false;
     Handle<Object> InstantiatePos;
     Handle<Object> deliveryGuyDestination;
     float instantiateInterval = 2;
@@ -132,8 +135,6 @@ private:
     void StopNpcCallCo() { isAnyNpcCalling = false; }
 
     int dollarPoolIndex = 0;
-    bool spwanVip = false;
-    bool spwanVlogger = false;
     int currentDeliveryGuyNumber = 0;
     bool isAnyNpcSleeping = false;
     int callCount = 0;

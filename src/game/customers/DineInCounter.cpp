@@ -19,7 +19,7 @@ void DineInCounter::Update() {
 
 bool DineInCounter::CanServeHead() const {
     if (once || QueueLine.empty() || !WaitingForTableAvailablity.empty()) return false;
-    return Head().IsVlogger() || (HasStock() && !Head().isReceivingCall);
+    return Head().Kind().servedAtTable || (HasStock() && !Head().isReceivingCall);
 }
 
 /// One serve step. Every way out of it either clears `once` or leads to a release, which does.
@@ -31,7 +31,7 @@ Routine DineInCounter::DropDonutTowardNPC() {
         once = false;
         co_return;
     }
-    if (customer.IsVlogger()) {
+    if (customer.Kind().servedAtTable) {
         SeatOrWait();
         co_return;
     }
@@ -85,18 +85,16 @@ void DineInCounter::SeatOrWait() {
     }
 }
 
-/// A vlogger needs a table to itself.
 TableManager* DineInCounter::TableFor(const NpcController& customer) const {
     for (TableManager* table : cafeCounter->AvailableTablesForDinning) {
-        if (!customer.IsVlogger() || table->_currentSeatNo == 0) return table;
+        if (!customer.Kind().wholeTable || table->_currentSeatNo == 0) return table;
     }
     return nullptr;
 }
 
-/// A vlogger pays nothing here: it tips at the table.
 Routine DineInCounter::QueueRestart(Handle<TableManager> table) {
     Head().HideCanvas();
-    if (!Head().IsVlogger()) TakePayment();
+    if (Head().Kind().paysAtCounter) TakePayment();
     co_await pace.afterPayment;
     co_await ReleasePosition(table);
 }
@@ -104,7 +102,7 @@ Routine DineInCounter::QueueRestart(Handle<TableManager> table) {
 Routine DineInCounter::ReleasePosition(Handle<TableManager> table) {
     Head().ReachedGoingTowardTable();
     Head().selectedTable = table;
-    table->ReserveSeats(Head().IsVlogger() ? table->_totalSeats : 1);
+    table->ReserveSeats(Head().Kind().wholeTable ? table->_totalSeats : 1);
     return Release([](NpcController& customer) { customer.selectedTable->SendToChair(customer); });
 }
 

@@ -4,7 +4,6 @@
 #include "game/customers/LookPicker.h"
 #include "game/customers/QueueCounter.h"
 #include "game/customers/delivery/DeliveryGuyController.h"
-#include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
 
@@ -18,8 +17,6 @@ struct OrderRange {
 };
 /// By level; the last holds from then on.
 constexpr OrderRange kOrders[] = {{1, 2}, {1, 3}, {2, 4}};
-constexpr int kVipOrder = 10;
-constexpr int kVloggerOrder = 5;
 /// Each rider wants one more than the last.
 constexpr int kFirstRiderOrder = 20;
 
@@ -57,16 +54,20 @@ Routine GameManager::InstantiateNPCs(int totalInstantiatedNPC) {
 }
 
 NpcController& GameManager::CreateCustomer(LookPicker& looks, int batchIndex) {
-    const bool vip = std::exchange(spwanVip, false);
-    const bool vlogger = !vip && std::exchange(spwanVlogger, false);
-    const Prefab& look = vip       ? Random::Pick(NpcPrefabVIP)
-                         : vlogger ? Random::Pick(NpcPrefabVlogger)
-                                   : looks.Next(NpcPrefab);
+    const CustomerKind* asked = nullptr;
+    for (const CustomerKind& kind : RequestedKinds()) {
+        if (!std::exchange(this->*kind.request, false)) continue;
+        asked = &kind;
+        break;
+    }
+    const Prefab& look = asked ? Random::Pick(this->*asked->looks) : looks.Next(NpcPrefab);
     NpcController& customer = *look.Instantiate(InstantiatePos->Position()).Get<NpcController>();
-    if (vip) tutorial->ShowVIPTutorial(customer.Owner());
+    customer.Introduce(IntroAt::Arrival);
 
+    // Drawn for every customer, so that the first orders of the first game are used up in turn.
     const int order = OrdinaryOrder(playerCurrentLevel, batchIndex);
-    customer.PlaceOrder(kDonuts, vip ? kVipOrder : vlogger ? kVloggerOrder : order);
+    const int fixedOrder = customer.Kind().fixedOrder;
+    customer.PlaceOrder(kDonuts, fixedOrder > 0 ? fixedOrder : order);
     customer.ReachedGoingTowardsQueueCounter();
     return customer;
 }

@@ -22,7 +22,7 @@ void NpcAnimationController::Awake() {
 }
 
 void NpcAnimationController::Start() {
-    if (npcController) AnimatorComponent->SetBool("Velogger", npcController->IsVlogger());
+    if (npcController) AnimatorComponent->SetBool("Velogger", npcController->Kind().films);
     PlayAnim();
 }
 

@@ -13,11 +13,6 @@
 #include "game/meta/guidance/Tutorial.h"
 
 namespace brumvale {
-namespace {
-
-constexpr float kNextSpecialCustomerDelay = 180;
-
-}  // namespace
 
 void NpcController::ShowCanvas(Bubble code) {
     switch (code) {
@@ -44,7 +39,7 @@ void NpcController::OnTargetReached() {
             if (!IsHeadingForHeadOfLine()) break;
             ShowCanvas(Bubble::Order);
             NpcActiveState = ActiveState::GoingTowardsQueueTop;
-            if (!IsVlogger()) mNpcAnimationController->PlayHoldingAnimation();
+            if (!Kind().servedAtTable) mNpcAnimationController->PlayHoldingAnimation();
             TakeHeadOfLine();
             break;
         case ActiveState::GoingTowardsQueueTop:
@@ -75,10 +70,10 @@ void NpcController::ReachedTable() {
     mNpcAnimationController->PlaySitAnimation();
     isOnce = false;
 
-    if (IsVlogger()) {
+    Introduce(IntroAt::Seat);
+    if (Kind().servedAtTable) {
         table._remainingSeats = 0;
         veloggerTrigger->SetActive(true);
-        GameManager::instance->tutorial->ShowVloggerTutorial(Owner());
         ShowCanvas(Bubble::Order);
         return;
     }
@@ -114,9 +109,12 @@ void NpcController::SwitchToToiletTrip() {
 }
 
 void NpcController::DestroyNPC() {
-    if (IsVlogger()) GameManager::instance->Invoke(&GameManager::SpwanVlogger, kNextSpecialCustomerDelay);
-    if (npcType == NpcType::VIP) GameManager::instance->Invoke(&GameManager::SpwanVIP, kNextSpecialCustomerDelay);
+    if (Kind().ask) GameManager::instance->Invoke(Kind().ask, Kind().respawnDelay);
     Owner().Destroy();
+}
+
+void NpcController::Introduce(IntroAt moment) {
+    if (Kind().introAt == moment) (*GameManager::instance->tutorial.*Kind().intro)(Owner());
 }
 
 void NpcController::StartReceivingCall() {

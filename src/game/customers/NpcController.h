@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/customers/CustomerKind.h"
 #include "game/customers/NpcBubble.h"
 #include "game/customers/QueueingCustomer.h"
 
@@ -7,8 +8,6 @@ namespace brumvale {
 
 class NpcControllerForToilets;
 class TableManager;
-
-enum class NpcType { SimpleNpc, VIP, velogger };
 
 /// A dine-in customer of either wing: it queues, is served, carries its order to a seat, eats and leaves.
 class NpcController : public QueueingCustomer {
@@ -22,7 +21,9 @@ public:
         ReceivingCall
     };
 
-    bool IsVlogger() const { return npcType == NpcType::velogger; }
+    const CustomerKind& Kind() const { return KindOf(npcType); }
+    /// Has the camera show the player this kind of customer, when its kind is introduced at `moment`.
+    void Introduce(IntroAt moment);
 
     void ReachedGoingTowardsQueueCounter() { NpcActiveState = ActiveState::GoingTowardsQueueCounter; }
     void ReachedGoingTowardTable() { NpcActiveState = ActiveState::GoingTowardTable; }

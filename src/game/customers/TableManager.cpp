@@ -31,7 +31,6 @@ struct Tip {
     int unitsPerBill;
 };
 constexpr std::array<Tip, 2> kTips{{{5, 2}, {10, 3}}};
-constexpr int kSpecialGuestTip = 15;
 
 constexpr float kTidyChairYaw = -90;
 constexpr float kChairTurnSeconds = 0.25f;
@@ -131,11 +130,10 @@ Routine TableManager::DismissDiners() {
     bool goneToToilet = false;
     for (NpcController* diner : NpcUsingTable) {
         co_await kBetweenDiners;
-        hasVIP |= diner->npcType == NpcType::VIP;
-        hasVelogger |= diner->IsVlogger();
+        extraTip = std::max(extraTip, diner->Kind().extraTip);
         if (diner == sleepingNPC) continue;
         diner->HeadForExit(Exit());
-        if (!goneToToilet && diner->npcType == NpcType::SimpleNpc && ToiletsHaveRoom()) {
+        if (!goneToToilet && diner->Kind().mayUseToilets && ToiletsHaveRoom()) {
             goneToToilet = true;
             // Its place in the line is taken before the wait, in which another table could promise it too.
             diner->SwitchToToiletTrip();
@@ -171,10 +169,9 @@ void TableManager::MarkTableDirty() {
 }
 
 void TableManager::GenerateMoney() {
-    const int extraTip = hasVIP || hasVelogger ? kSpecialGuestTip : 0;
-    hasVIP = hasVelogger = false;
     const Tip& tip = Random::Pick(kTips);
-    moneyStockPile->Credit(extraTip + tip.units, (extraTip + tip.units) / tip.unitsPerBill);
+    const int units = std::exchange(extraTip, 0) + tip.units;
+    moneyStockPile->Credit(units, units / tip.unitsPerBill);
 }
 
 void TableManager::Rotate() {

@@ -86,8 +86,8 @@ private:
     float Yaxis = 0;
     Handles<NpcController> NpcUsingTable;
     Handles<Object> itemsOnTable;
-    bool hasVIP = false;
-    bool hasVelogger = false;
+    /// The largest extra tip of the meal's diners.
+    int extraTip = 0;
     bool _isDirty = false;
 
     Handle<NpcController> sleepingNPC;

@@ -102,6 +102,17 @@ TEST_F(Dining, AVipOrdersTenTipsMoreAndIsFollowedByAnother) {
     EXPECT_TRUE(Game().IsInvoking(&GameManager::SpwanVIP));
 }
 
+TEST_F(Dining, AVipAndAVloggerAskedForTogetherComeOneAfterTheOtherVipFirst) {
+    Open(AreaId::TableB);
+    Game().SpwanVlogger();
+    const Handle<NpcController> vip = Invite(&GameManager::SpwanVIP);
+    ASSERT_TRUE(AdvanceUntil([] { return Count(DonutCounter().QueueLine) > 1; }, 5));
+    EXPECT_EQ(vip->npcType, NpcType::VIP);
+    EXPECT_EQ(vip->initialDonutRequirement, 10);
+    EXPECT_EQ(DonutCounter().QueueLine[1]->npcType, NpcType::velogger);
+    EXPECT_EQ(DonutCounter().QueueLine[1]->initialDonutRequirement, 5);
+}
+
 TEST_F(Dining, AVloggerTakesAWholeTableUnpaidAndIsServedThere) {
     Open(AreaId::TableB);
     const Handle<NpcController> vlogger = Invite(&GameManager::SpwanVlogger);

@@ -48,7 +48,8 @@ Prefab Diner(NpcType type, Role role, int look, float speed) {
                 diner.HandPos = diner.pizzaPos = object.AddChild("Hands", models::kCarryAnchor);
                 diner.bubble = AddCustomerBubble(object);
                 diner.callTrigger = AddTrigger<CallTrigger>(diner, "Call", 2.2f);
-                if (diner.IsVlogger()) diner.veloggerTrigger = AddTrigger<Velogger>(diner, "Table service", 3.6f);
+                if (diner.Kind().servedAtTable)
+                    diner.veloggerTrigger = AddTrigger<Velogger>(diner, "Table service", 3.6f);
                 AddToiletTrip(diner);
             }};
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace brumvale {
+
+class GameManager;
+class Object;
+class Prefab;
+class Tutorial;
+
+enum class NpcType { SimpleNpc, VIP, velogger };
+
+/// When the camera first shows the player a kind of customer.
+enum class IntroAt { Never, Arrival, Seat };
+
+/// What sets one kind of dine-in customer apart. The spawner, the counters and the tables read it here, so that none
+/// of them asks which kind a customer is.
+struct CustomerKind {
+    NpcType type;
+    /// Donuts it always orders; 0 for an order drawn by level.
+    int fixedOrder = 0;
+    /// It wants a table nobody sits at, and all of its seats.
+    bool wholeTable = false;
+    /// It is served at its table, a donut at a time by the player, so it carries nothing from the counter.
+    bool servedAtTable = false;
+    /// It pays for its order at the counter; one that doesn't leaves only the tip.
+    bool paysAtCounter = true;
+    /// It may go to the toilets after its meal.
+    bool mayUseToilets = false;
+    /// Added to the tip of any meal it is part of.
+    int extraTip = 0;
+    /// It films itself while it walks and waits.
+    bool films = false;
+
+    /// For a kind that comes only when asked for: the hub's request flag, the call that raises it, and the templates
+    /// it is made from.
+    bool GameManager::*request = nullptr;
+    void (GameManager::*ask)() = nullptr;
+    std::vector<Prefab> GameManager::*looks = nullptr;
+    /// Seconds from one leaving until the next is asked for.
+    float respawnDelay = 0;
+
+    void (Tutorial::*intro)(Object&) = nullptr;
+    IntroAt introAt = IntroAt::Never;
+};
+
+const CustomerKind& KindOf(NpcType type);
+/// The kinds that come when asked for, in the order in which pending requests are honoured.
+std::span<const CustomerKind> RequestedKinds();
+
+}  // namespace brumvale
