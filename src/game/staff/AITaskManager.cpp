@@ -44,30 +44,15 @@ void AITaskManager::Update() {
 }
 
 void AITaskManager::CheckForStateTransition() {
-    TaskCycle::CheckForStateTransition();
-    if (currentTaskState != PickPackedDonutBox || CanCheckDriveThruBox || NapIfDue()) return;
-    CancelInvoke(&AITaskManager::CheckDrivThruBox);
-    Invoke(&AITaskManager::CheckDrivThruBox, kBoxCheckInterval);
-    CanCheckDriveThruBox = true;
-}
-
-void AITaskManager::PerformTaskAction() {
-    if (currentTaskState == Sleeping) return;
-    if (HoldsBox()) return Begin(DeliverPackedDonutBoxToCounter);
-
-    if (currentTaskState == PickDonutAgain) {
-        if (!TimerManager::instance->isRobot() && !HoldsProduct() && GetDirtyTable(Wing())) {
-            Begin(CleanDirtyTable);
-        } else if (HandsAreFull()) {
-            // Without the drive-thru there is nothing to wait for at the packing table.
-            Begin(PackingTableIsBuilt() ? DeliverDonutToPackingTable : DeliverDonutToCounter);
-        }
-    } else if (currentTaskState == PickPackedDonutBox && !BoxesAreReady()) {
-        Begin(HoldsProduct() ? DeliverDonutToCounter : PickDonutAgain);
-    } else if (currentTaskState == DeliverPackedDonutBoxToCounter) {
-        Begin(PickDonut);
+    Round round = State();
+    round.boxCheckPending = CanCheckDriveThruBox;
+    const RoundStep step = DonutWingStep(round, See());
+    if (step.checkBoxesLater) {
+        CancelInvoke(&AITaskManager::CheckDrivThruBox);
+        Invoke(&AITaskManager::CheckDrivThruBox, kBoxCheckInterval);
+        CanCheckDriveThruBox = true;
     }
-    TaskCycle::PerformTaskAction();
+    TakeStep(step);
 }
 
 void AITaskManager::OnTargetReached() {
@@ -77,7 +62,8 @@ void AITaskManager::OnTargetReached() {
     Invoke(&AITaskManager::DelayForPickingPackedBox, kPackingWait);
 }
 
-void AITaskManager::SetNextTask() {
+void AITaskManager::WalkForTask() {
+    // Only one who still waits at the box pick-up area is to look there again.
     if (currentTaskState != PickPackedDonutBox) CanCheckDriveThruBox = false;
     switch (currentTaskState) {
         case DeliverDonutToPackingTable:
@@ -87,22 +73,28 @@ void AITaskManager::SetNextTask() {
         case DeliverPackedDonutBoxToCounter:
             return WalkTo(drivethruCashCounter);
         default:
-            return TaskCycle::SetNextTask();
+            return TaskCycle::WalkForTask();
     }
 }
 
-// Donuts are still in hand when the drive-thru is not built yet.
-void AITaskManager::DelayForPickingPackedBox() {
-    PackingTableChecked = false;
-    if (currentTaskState != DeliverDonutToPackingTable) return;
-    Begin(BoxesAreReady() ? PickPackedDonutBox : HoldsProduct() ? DeliverDonutToCounter : PickDonut);
+Sight AITaskManager::See() const {
+    Sight sight = TaskCycle::See();
+    const TimerManager* timers = TimerManager::instance;
+    sight.holdsBox = player->HoldsOrAwaitsBoxes();
+    sight.robotCleans = timers && timers->isRobot();
+    sight.packingTableBuilt = PackingTableIsBuilt();
+    sight.boxesReady = BoxesAreReady();
+    return sight;
 }
 
-// Moves on an employee who has been given none of the boxes that lie ready. One that has moved on already, perhaps to
-// a nap or the other wing, is left alone.
+void AITaskManager::DelayForPickingPackedBox() {
+    PackingTableChecked = false;
+    if (const auto next = AfterPackingWait(currentTaskState, See())) Begin(*next);
+}
+
 void AITaskManager::CheckDrivThruBox() {
     CanCheckDriveThruBox = false;
-    if (currentTaskState == PickPackedDonutBox && BoxesAreReady()) Begin(DeliverPackedDonutBoxToCounter);
+    if (const auto next = AfterBoxCheck(currentTaskState, See())) Begin(*next);
 }
 
 const CafeCounter& AITaskManager::Wing() const {
@@ -124,10 +116,6 @@ void AITaskManager::OnShelfStocked() {
 
 Object* AITaskManager::PlaceForStrayLoad() const {
     return player->pizzaCount() > 0 ? aiTaskManagerPizzaCycle->pizzaCashCounter.Get() : nullptr;
-}
-
-bool AITaskManager::HoldsBox() const {
-    return player->HoldsOrAwaitsBoxes();
 }
 
 }  // namespace brumvale

@@ -38,9 +38,9 @@ public:
 private:
     void Update() override;
     void CheckForStateTransition() override;
-    void PerformTaskAction() override;
     void OnTargetReached() override;
-    void SetNextTask() override;
+    void WalkForTask() override;
+    Sight See() const override;
 
     const CafeCounter& Wing() const override;
     bool IsShelfServing() const override;
@@ -48,7 +48,6 @@ private:
     void OnShelfStocked() override;
     Object* PlaceForStrayLoad() const override;
 
-    bool HoldsBox() const;
     void DelayForPickingPackedBox();
     void CheckDrivThruBox();
 

@@ -22,15 +22,8 @@ void AITaskManagerPizzaCycle::OnShelfStocked() {
     aITaskManager->Begin(PickDonutAgain);
 }
 
-void AITaskManagerPizzaCycle::PerformTaskAction() {
-    if (currentTaskState == PickPizzaAgain) {
-        if (!HoldsProduct()) {
-            Begin(GetDirtyTable(Wing()) ? CleanDirtyTable : PickPizza);
-        } else if (HandsAreFull()) {
-            Begin(DeliverPizzaToCounter);
-        }
-    }
-    TaskCycle::PerformTaskAction();
+void AITaskManagerPizzaCycle::CheckForStateTransition() {
+    TakeStep(PizzaWingStep(State(), See()));
 }
 
 const CafeCounter& AITaskManagerPizzaCycle::Wing() const {

@@ -16,7 +16,7 @@ public:
 
 private:
     void OnEnable() override;
-    void PerformTaskAction() override;
+    void CheckForStateTransition() override;
 
     const CafeCounter& Wing() const override;
     bool IsShelfServing() const override { return true; }

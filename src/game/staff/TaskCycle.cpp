@@ -40,31 +40,25 @@ bool TaskCycle::DeliverStrayLoad() {
     return hasStrayLoad;
 }
 
-void TaskCycle::CheckForStateTransition() {
-    if (currentTaskState == DeliverToCounter && !HoldsProduct() && !NapIfDue()) Begin(PickAgain);
+void TaskCycle::TakeStep(const RoundStep& step) {
+    firstTaskDoneCurrentCount = step.loadsSinceShelf;
+    if (step.nap) return StartSleep();
+    if (step.begin) Begin(*step.begin);
 }
 
 void TaskCycle::PerformTaskAction() {
-    switch (currentTaskState) {
-        case Pick:
-            ApplyShelfRule();
-            break;
-        case CleanDirtyTable:
-            if (!HoldsTrash() && !WalkToDirtyTable(Wing())) Begin(Pick);
-            break;
-        case TaskState::TrashBox:
-            if (!HoldsTrash()) Begin(Pick);
-            return;
-        case Sleeping:
-            return;
-        default:
-            break;
-    }
-    // A table hands its trash to whoever passes with free hands, whatever the task.
-    if (HoldsTrash()) Begin(TaskState::TrashBox);
+    // The table may have been cleaned by someone else.
+    if (currentTaskState == CleanDirtyTable) WalkToDirtyTable(Wing());
 }
 
 void TaskCycle::SetNextTask() {
+    const Settled settled = Settle(currentTaskState, See());
+    currentTaskState = settled.task;
+    WalkForTask();
+    if (settled.shelfStocked) OnShelfStocked();
+}
+
+void TaskCycle::WalkForTask() {
     switch (currentTaskState) {
         case Pick:
         case PickAgain:
@@ -72,12 +66,12 @@ void TaskCycle::SetNextTask() {
         case DeliverToCounter:
             return WalkTo(cashCounter);
         case CleanDirtyTable:
-            if (HoldsProduct() || !WalkToDirtyTable(Wing())) Begin(Pick);
-            break;
+            WalkToDirtyTable(Wing());
+            return;
         case TaskState::TrashBox:
             return WalkTo(TrashBox);
         case DropToPickUpCounter:
-            return VisitShelf();
+            return WalkTo(pickUpCounterPos);
         default:
             return WalkTo(nullptr);
     }
@@ -88,10 +82,23 @@ void TaskCycle::Begin(TaskState task) {
     SetNextTask();
 }
 
-bool TaskCycle::NapIfDue() {
-    if (!GameManager::instance->employeeCanSleep) return false;
-    StartSleep();
-    return true;
+Sight TaskCycle::See() const {
+    const bool shelfServing = IsShelfServing();
+    return {.holdsProduct = HoldsProduct(),
+            .handsFull = HandsAreFull(),
+            .holdsTrash = HoldsTrash(),
+            .emptyHanded = player->IsEmptyHanded(),
+            .napDue = GameManager::instance->employeeCanSleep,
+            .dirtyTable = GetDirtyTable(Wing()) != nullptr,
+            .shelfServing = shelfServing,
+            .shelfFull = shelfServing && IsShelfFull(),
+            .atShelf = pickUpCounterPos && IsAt(*pickUpCounterPos)};
+}
+
+Round TaskCycle::State() const {
+    return {.task = currentTaskState,
+            .loadsSinceShelf = firstTaskDoneCurrentCount,
+            .loadsPerShelfVisit = firstTaskDoneMaxCount};
 }
 
 // Of those who wait at a machine, only one goes over to another. If all went, the same one would come last every time.
@@ -113,24 +120,6 @@ const ProductMaker* TaskCycle::TargetMachine() const {
     const auto target =
         std::ranges::find_if(machines, [this](const Machine& machine) { return machine.spot == agent->Target(); });
     return target != machines.end() ? target->maker.Get() : nullptr;
-}
-
-// An employee whose turn at the shelf has come does not wait for a full load if the shelf has no room for one.
-void TaskCycle::ApplyShelfRule() {
-    const bool shelfIsDue = IsShelfServing() && firstTaskDoneCurrentCount >= firstTaskDoneMaxCount;
-    if (shelfIsDue && (HandsAreFull() || IsShelfFull())) {
-        firstTaskDoneCurrentCount = 0;
-        Begin(DropToPickUpCounter);
-    } else if (HandsAreFull()) {
-        if (IsShelfServing()) ++firstTaskDoneCurrentCount;
-        Begin(DeliverToCounter);
-    }
-}
-
-void TaskCycle::VisitShelf() {
-    if (!IsAt(*pickUpCounterPos) || !player->IsEmptyHanded()) return WalkTo(pickUpCounterPos);
-    Begin(PickAgain);
-    OnShelfStocked();
 }
 
 void TaskCycle::Animate() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/staff/TaskState.h"
+#include "game/staff/Round.h"
 #include "game/staff/Worker.h"
 
 namespace brumvale {
@@ -11,7 +11,7 @@ class ProductMaker;
 struct Product;
 
 /// An employee's round in one wing: from the machines to the counter and the take-away shelf, and from the dirty
-/// tables to the bin.
+/// tables to the bin. It walks where the rules of `Round.h` send it.
 class TaskCycle : public Worker {
 public:
     struct Machine {
@@ -40,11 +40,18 @@ protected:
     void Start() override { Begin(TaskState::Pick); }
     void Update() override;
 
-    virtual void CheckForStateTransition();
-    virtual void PerformTaskAction();
+    /// Asks the wing's rules what this frame changes, and takes their step.
+    virtual void CheckForStateTransition() = 0;
+    /// Keeps the current task's destination up to date.
+    void PerformTaskAction();
     virtual void OnTargetReached() { SetNextTask(); }
-    /// Sets the destination of the current task.
-    virtual void SetNextTask();
+    /// Settles the current task and sets its destination.
+    void SetNextTask();
+    virtual void WalkForTask();
+
+    virtual Sight See() const;
+    Round State() const;
+    void TakeStep(const RoundStep& step);
 
     virtual const CafeCounter& Wing() const = 0;
     virtual bool IsShelfServing() const = 0;
@@ -54,8 +61,6 @@ protected:
     /// Where to be rid of something, picked up in passing, that no task of this wing can use; null without any.
     virtual Object* PlaceForStrayLoad() const = 0;
 
-    /// Returns whether it was this employee's turn for a nap.
-    bool NapIfDue();
     bool IsAt(const Object& place) const;
     bool HoldsProduct() const;
     bool HandsAreFull() const;
@@ -67,8 +72,6 @@ private:
     void ChooseMachine();
     /// The machine the employee stands at or is heading for, or null.
     const ProductMaker* TargetMachine() const;
-    void ApplyShelfRule();
-    void VisitShelf();
 
     const Product& product;
     int firstTaskDoneCurrentCount = 0;
