@@ -19,7 +19,7 @@ void AITaskManagerPizzaCycle::OnEnable() {
 
 void AITaskManagerPizzaCycle::OnShelfStocked() {
     SetEnabled(false);
-    aITaskManager->Begin(PickDonutAgain);
+    aITaskManager->Begin(kAfterShelf);
 }
 
 void AITaskManagerPizzaCycle::CheckForStateTransition() {

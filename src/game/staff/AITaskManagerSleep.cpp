@@ -46,7 +46,7 @@ void AITaskManager::StopSleepFromSlap() {
 
 void AITaskManager::ResumeAfterSleep() {
     SetSlapped(false);
-    CycleAtWork().Begin(TaskState::PickAgain);
+    CycleAtWork().Begin(kAfterNap);
     GameManager::instance->Invoke(&GameManager::EmployeeCanSleep, kSecondsBetweenNaps);
 }
 

@@ -78,7 +78,7 @@ Settled Settle(TaskState task, const Sight& sight) {
             if (sight.holdsProduct || !sight.dirtyTable) return {Pick};
             break;
         case DropToPickUpCounter:
-            if (sight.atShelf && sight.emptyHanded) return {PickAgain, true};
+            if (sight.atShelf && sight.emptyHanded) return {kAfterShelf, true};
             break;
         default:
             break;

@@ -51,6 +51,12 @@ struct RoundStep {
     int loadsSinceShelf = 0;
 };
 
+/// Where the round takes up again from outside a frame's rules: after a nap, after a load of the other wing has been
+/// taken where it belongs, and, in either wing, after a visit to the shelf.
+constexpr TaskState kAfterNap = TaskState::PickAgain;
+constexpr TaskState kAfterStrayLoad = TaskState::Pick;
+constexpr TaskState kAfterShelf = TaskState::PickAgain;
+
 /// Where taking up `task` leads at once, and whether the shelf has just been stocked.
 struct Settled {
     TaskState task;

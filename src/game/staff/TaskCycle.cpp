@@ -35,7 +35,7 @@ bool TaskCycle::DeliverStrayLoad() {
     if (hasStrayLoad) {
         WalkTo(place);
     } else if (hadStrayLoad) {
-        Begin(Pick);
+        Begin(kAfterStrayLoad);
     }
     return hasStrayLoad;
 }
