@@ -36,13 +36,20 @@ constexpr CustomerKind kKinds[] = {
      .introAt = IntroAt::Seat},
 };
 
-constexpr bool InOrderOfType() {
+/// Kinds in the order of `NpcType`, the ordinary one first and alone in coming unasked; a kind that is asked for says
+/// how and what it looks like, and one that is introduced says by what.
+constexpr bool IsWellFormed() {
     for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i) {
-        if (static_cast<int>(kKinds[i].type) != i) return false;
+        const CustomerKind& kind = kKinds[i];
+        const bool asked = i > 0;
+        if (static_cast<int>(kind.type) != i) return false;
+        if ((kind.request != nullptr) != asked || (kind.ask != nullptr) != asked || (kind.looks != nullptr) != asked)
+            return false;
+        if ((kind.intro != nullptr) != (kind.introAt != IntroAt::Never)) return false;
     }
-    return kKinds[0].request == nullptr;
+    return true;
 }
-static_assert(InOrderOfType(), "one kind per `NpcType`, in its order, the ordinary one first");
+static_assert(IsWellFormed());
 
 }  // namespace
 
