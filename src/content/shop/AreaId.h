@@ -2,7 +2,7 @@
 
 namespace brumvale {
 
-/// The purchase areas, in the order of the chain: each reveals the next.
+/// The purchase areas, in the order of the chain: each reveals the next. `registry::Areas()` tells the rest of each.
 enum class AreaId {
     MainGate,
     TableA,

@@ -90,6 +90,14 @@ inline const Vec3 kPackingSpot = kPackingTable + Vec3{-1.45f, 0, -1.7f};
 inline const Vec3 kBoxPickUpSpot = kPackingTable + Vec3{1.45f, 0, -1.7f};
 inline const Vec3 kWindowTraySpot = kWindow + Vec3{-1.4f, 0, 1.6f};
 
+// Where the player pays for a thing, from its origin, unless it is on it.
+inline const Vec3 kPadInFront{0, 0, -2};
+inline const Vec3 kPadBehind{0, 0, 1.6f};
+inline const Vec3 kPadBeforeDoor{0, 0, -2.6f};
+// The pads of the rooms that are paid for from outside.
+inline const Vec3 kToiletsPad{-17.5f, 0, 12.25f};
+inline const Vec3 kPizzaWingPad{-4, 0, 12.25f};
+
 // The money piles. A table's lies at `kBesideTable` from it.
 inline const Vec3 kDonutPile{14.3f, 0, 16.7f};
 inline const Vec3 kTakeAwayPile{6.95f, 0, 15.6f};
@@ -103,10 +111,14 @@ inline const Vec3 kBigTableA{21.5f, 0, 8.5f}, kBigTableB{21.5f, 0, 4};
 inline const Vec3 kSofa{27.5f, 0, 13}, kDeluxeTable{27.5f, 0, 8.5f};
 inline const std::array<Vec3, 4> kPizzaTables{{{-6, 0, 7.6f}, {-17, 0, 7.6f}, {-6, 0, 3}, {-17, 0, 3}}};
 
+// The washroom. The second stall is bought on its own.
+inline const std::array<Vec3, 2> kToiletStalls{{kToilets.Centre() + Vec3{-4, 0, 4.1f}, {-27.5f, 0, 23.6f}}};
+
 // Off the main routes.
 inline const std::array<Vec3, 4> kPowerUpPads{{{2.2f, 0, 2.4f}, {5.8f, 0, 2.4f}, {2.2f, 0, 6}, {5.8f, 0, 6}}};
 inline const Vec3 kVault{7, 0, 9.6f};
 inline const Vec3 kRobotHome{22, 0, 17.3f};
+inline const Vec3 kMascot{12.9f, 0, -5.9f};
 
 }  // namespace floorplan
 

@@ -6,6 +6,7 @@
 #include "content/screens/Hud.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "content/shop/people/Player.h"
 #include "content/shop/zones/Kitchen.h"
@@ -114,7 +115,8 @@ void AddPointer(const Shop& shop, const Player& player, const Hud& hud) {
 }  // namespace
 
 void BuildGuidance(const Shop& shop, const Player& player, const Kitchen& kitchen, const Hud& hud) {
-    shop.game.moneyStockPile = AddMoneyPile(shop, shop.world, "first_cash", kFirstCash, kFirstCash + kUp * 5.0f);
+    shop.game.moneyStockPile =
+        AddMoneyPile(shop, shop.world, registry::piles::kFirstCash, kFirstCash, kFirstCash + kUp * 5.0f);
     shop.tutorial.donutMakerBehaviour = kitchen.donutMachines.front().maker;
     AddTutorialArrows(shop);
     AddIntroCameras(shop.tutorial);

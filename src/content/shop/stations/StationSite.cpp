@@ -48,14 +48,15 @@ WorldToScreenCanvas& AddFloatingButton(Object& object, const Vec3& point) {
 }  // namespace
 
 Object& AddStationObject(const Shop& shop, const StationSite& site) {
-    Object& object = AddVolume(shop.world, "Station " + std::string(site.name), site.model.Position(), site.reach);
-    shop[site.revealedBy].Reveals(object);
+    Object& object =
+        AddVolume(shop.world, "Station " + std::string(site.station.name), site.model.Position(), site.reach);
+    shop[site.station.revealedBy].Reveals(object);
     return object;
 }
 
 void EquipStation(UpgradeStation& station, Object& object, const StationSite& site, const StationTuning& tuning,
                   UpgradeButtons& buttons) {
-    const TuningFile entry = tuning.file.Table("stations").Table(site.name);
+    const TuningFile entry = tuning.file.Table("stations").Table(site.station.name);
     station.PlayerPrefKey = entry.String("key");
     station.diamondsRequiredForUpgrade = tuning.SpecialPrice();
     station.buttons = buttons;

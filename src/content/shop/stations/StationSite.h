@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "content/shop/AreaId.h"
+#include "content/shop/Registry.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/scene/Object.h"
 
@@ -15,9 +15,7 @@ struct Shop;
 
 /// Where a station stands, and what it swaps.
 struct StationSite {
-    /// Its entry under `stations` in the tuning file.
-    std::string_view name;
-    AreaId revealedBy;
+    registry::StationEntry station;
     /// The equipment's own model. The three others take its pose.
     Object& model;
     std::function<MeshPtr(int model)> mesh;

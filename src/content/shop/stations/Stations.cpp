@@ -6,6 +6,7 @@
 #include "content/models/Machines.h"
 #include "content/models/People.h"
 #include "content/screens/UpgradePanels.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "content/shop/stations/StationSite.h"
 #include "content/shop/stations/StationTuning.h"
@@ -34,33 +35,6 @@ namespace brumvale {
 namespace {
 
 using models::TableSet;
-
-/// A station's name in the tuning file, and the area whose purchase reveals it.
-struct Entry {
-    std::string_view name;
-    AreaId revealedBy;
-};
-
-/// By the area that builds the table.
-const std::map<AreaId, Entry> kTables{
-    {AreaId::TableA, {"table_a", AreaId::TableC}},
-    {AreaId::TableB, {"table_b", AreaId::Office}},
-    {AreaId::TableC, {"table_c", AreaId::MachineB}},
-    {AreaId::TableD, {"table_d", AreaId::BigTableA}},
-    {AreaId::BigTableA, {"big_table_a", AreaId::Sofa}},
-    {AreaId::Sofa, {"sofa", AreaId::Toilets}},
-    {AreaId::BigTableB, {"big_table_b", AreaId::BigTableB}},
-    {AreaId::BackOffice, {"deluxe_table", AreaId::BackOffice}},
-    {AreaId::PizzaTableA, {"pizza_table_a", AreaId::PizzaTableB}},
-    {AreaId::PizzaTableB, {"pizza_table_b", AreaId::PizzaTableC}},
-    {AreaId::PizzaTableC, {"pizza_table_c", AreaId::PizzaMachineB}},
-    {AreaId::PizzaTableD, {"pizza_table_d", AreaId::PizzaTableD}},
-};
-
-// In the kitchen's order.
-constexpr Entry kDonutMachines[] = {{"machine_a", AreaId::HrDesk}, {"machine_b", AreaId::Sofa}};
-constexpr Entry kGrandMachine{"grand_machine", AreaId::TakeAway};
-constexpr Entry kPizzaMachines[] = {{"pizza_machine_a", AreaId::PizzaTableB}, {"pizza_machine_b", AreaId::PizzaTableD}};
 
 auto MeshesOf(Model (*shape)(int)) {
     return [shape](int model) { return Shared(shape, model); };
@@ -111,10 +85,9 @@ struct StationBuilder {
     }
 
     void AddTable(const DiningTable& table) const {
-        const auto [name, revealedBy] = kTables.at(table.area);
+        const registry::StationEntry& entry = registry::Of(table.area).table.value().station;
         const auto mesh = [set = table.set](int model) { return Shared(models::Table, set, model); };
-        TableStation& station =
-            AddTableOfKind({name, revealedBy, table.model, mesh, {5, 4.4f}, {0, 3.2f, 0}}, table.set);
+        TableStation& station = AddTableOfKind({entry, table.model, mesh, {5, 4.4f}, {0, 3.2f, 0}}, table.set);
         station.TableManager = table.manager.Owner();
         station.modelShown.Subscribe([chairs = table.chairs, set = table.set](int model) {
             for (const auto& chair : chairs) chair->Get<MeshRenderer>()->SetMesh(Shared(models::Chair, set, model));
@@ -122,10 +95,9 @@ struct StationBuilder {
     }
 
     template <class Station, class Maker>
-    Station& AddMachine(const Machine<Maker>& machine, const Entry& entry, Model (*shape)(int), std::string_view kind,
-                        UpgradeButtons& buttons) const {
-        auto& station = Add<Station>(
-            {entry.name, entry.revealedBy, machine.model, MeshesOf(shape), {4.6f, 6}, {-0.8f, 4.6f, 0}}, buttons);
+    Station& AddMachine(const Machine<Maker>& machine, const registry::StationEntry& entry, Model (*shape)(int),
+                        std::string_view kind, UpgradeButtons& buttons) const {
+        auto& station = Add<Station>({entry, machine.model, MeshesOf(shape), {4.6f, 6}, {-0.8f, 4.6f, 0}}, buttons);
         const MachineModels values = tuning.Machine(kind);
         Link(station, machine.maker, values.limits);
         machine.maker.machineSpeeds = values.speeds;
@@ -133,18 +105,19 @@ struct StationBuilder {
     }
 
     void AddMachines(const Kitchen& kitchen) const {
-        for (std::size_t i = 0; i < std::size(kDonutMachines); ++i) {
-            AddMachine<DonutMachineManager>(kitchen.donutMachines.at(i), kDonutMachines[i], models::DonutMachine,
+        using namespace registry;
+        for (std::size_t i = 0; i < std::size(kDonutMachineStations); ++i) {
+            AddMachine<DonutMachineManager>(kitchen.donutMachines.at(i), kDonutMachineStations[i], models::DonutMachine,
                                             "donut", panels.donutMachines);
         }
-        for (std::size_t i = 0; i < std::size(kPizzaMachines); ++i) {
-            auto& oven = AddMachine<PizzaMachineManager>(kitchen.pizzaMachines.at(i), kPizzaMachines[i],
+        for (std::size_t i = 0; i < std::size(kPizzaMachineStations); ++i) {
+            auto& oven = AddMachine<PizzaMachineManager>(kitchen.pizzaMachines.at(i), kPizzaMachineStations[i],
                                                          models::PizzaOven, "pizza", panels.pizzaMachines);
             // Until the last area is built the camera is busy showing the next one.
-            if (kPizzaMachines[i].revealedBy == AreaId::PizzaTableD)
+            if (kPizzaMachineStations[i].revealedBy == AreaId::PizzaTableD)
                 oven.worldToScreenCanvas->nextCamera = AddCamera(oven.Owner(), "Camera");
         }
-        auto& grand = AddMachine<DonutMachineManager>(kitchen.donutMachines.back(), kGrandMachine,
+        auto& grand = AddMachine<DonutMachineManager>(kitchen.donutMachines.back(), kGrandMachineStation,
                                                       models::GrandDonutMachine, "grand", panels.donutMachines);
         grand.isLevel2 = true;
         grand.defaultModel = nullptr;
@@ -153,7 +126,7 @@ struct StationBuilder {
 
     void AddCounter(const DonutCounter& counter) const {
         auto& station = Add<CounterManager>(
-            {"counter", AreaId::TableD, counter.model, MeshesOf(models::DonutCounter), {6, 5}, {-1.8f, 3.2f, 0}},
+            {registry::kCounterStation, counter.model, MeshesOf(models::DonutCounter), {6, 5}, {-1.8f, 3.2f, 0}},
             panels.counter);
         station.cafeQueueCounter = shop.game.queueCounter;
         station.manager = AddCashier(*shop.game.queueCounter);
@@ -161,8 +134,7 @@ struct StationBuilder {
     }
 
     void AddDriveThru(const DriveThru& driveThru, DrivThruUpgradeManager& manager) const {
-        auto& packing = Add<PackingTableStation>({"packing_table",
-                                                  AreaId::DriveThru,
+        auto& packing = Add<PackingTableStation>({registry::kPackingTableStation,
                                                   driveThru.packingModel,
                                                   MeshesOf(models::PackingTable),
                                                   {5.6f, 5.4f},
@@ -173,13 +145,9 @@ struct StationBuilder {
         driveThru.packing.maxCapacityList = tuning.PackingLimits();
         manager.packingTable = packing;
 
-        auto& window = Add<WindowStation>({"window",
-                                           AreaId::DriveThru,
-                                           driveThru.windowModel,
-                                           MeshesOf(models::WindowCounter),
-                                           {5.4f, 5},
-                                           {0, 4.4f, 1}},
-                                          panels.window, &manager.Owner());
+        auto& window = Add<WindowStation>(
+            {registry::kWindowStation, driveThru.windowModel, MeshesOf(models::WindowCounter), {5.4f, 5}, {0, 4.4f, 1}},
+            panels.window, &manager.Owner());
         window.panel = shop.hud.DrivThruDelivery;
         window.driveThruManager = driveThru.window;
         window.driveThruEmploy = AddCashier(driveThru.window);

@@ -5,6 +5,7 @@
 #include "content/models/Counters.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameManager.h"
@@ -75,7 +76,7 @@ Object& AddEmptySign(Object& counter, const Vec3& pan, std::string_view emoji) {
 DonutCounter BuildDonutCounter(const Shop& shop) {
     Object& object = shop[AreaId::DonutCounter].surface;
     const auto [counter, pan] = AddDineInCounter<QueueCounter, DonutStackCounter>(
-        shop, object, "donut_counter", kDonutPile, shop.tuning.Int("customers.donut_line", 1, 10), "🍩");
+        shop, object, registry::piles::kDonutCounter, kDonutPile, shop.tuning.Int("customers.donut_line", 1, 10), "🍩");
     counter.donutStackCounter = pan;
     counter.audioSource = shop.AddAudioSource(counter.Owner(), 0.7f, 26);
     counter.cafeCounter = shop.game.cafeCounter = shop.game.Owner().Add<CafeCounter>();
@@ -87,7 +88,7 @@ void BuildPizzaCounter(const Shop& shop) {
     Object& object = shop[AreaId::PizzaCounter].surface;
     Show(object, Shared(models::PizzaCounter));
     const auto [counter, pan] = AddDineInCounter<PizzaQueueCounter, PizzaStackCounter>(
-        shop, object, "pizza_counter", kPizzaPile, shop.tuning.Int("customers.pizza_line", 1, 10), "🍕");
+        shop, object, registry::piles::kPizzaCounter, kPizzaPile, shop.tuning.Int("customers.pizza_line", 1, 10), "🍕");
     counter.pizzaStackCounter = pan;
     counter.cafeCounter = shop.game.pizzaCafeCounter = shop.game.Owner().Add<PizzaCafeCounter>();
     shop.game.pizzaCafeCounter->pizzaQueueCounter = counter;

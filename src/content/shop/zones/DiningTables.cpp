@@ -4,6 +4,7 @@
 #include "content/models/Items.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "engine/core/Lists.h"
 #include "engine/physics/Collider.h"
@@ -16,27 +17,6 @@ namespace brumvale {
 namespace {
 
 using models::TableSet;
-
-struct Placement {
-    AreaId area;
-    TableSet set;
-    std::string_view pile;
-};
-
-constexpr Placement kPlacements[] = {
-    {AreaId::TableA, TableSet::Small, "table_a"},
-    {AreaId::TableB, TableSet::Small, "table_b"},
-    {AreaId::TableC, TableSet::Small, "table_c"},
-    {AreaId::TableD, TableSet::Small, "table_d"},
-    {AreaId::BigTableA, TableSet::Big, "big_table_a"},
-    {AreaId::Sofa, TableSet::Sofa, "sofa"},
-    {AreaId::BigTableB, TableSet::Big, "big_table_b"},
-    {AreaId::BackOffice, TableSet::Deluxe, "deluxe_table"},
-    {AreaId::PizzaTableA, TableSet::Pizza, "pizza_table_a"},
-    {AreaId::PizzaTableB, TableSet::Pizza, "pizza_table_b"},
-    {AreaId::PizzaTableC, TableSet::Pizza, "pizza_table_c"},
-    {AreaId::PizzaTableD, TableSet::Pizza, "pizza_table_d"},
-};
 
 /// Only the table itself is solid, so that diners can reach their chairs.
 void AddTableSolid(Object& object, TableSet set) {
@@ -71,8 +51,8 @@ void AddTrash(TableManager& table) {
     picking.tableManager = table;
 }
 
-DiningTable AddTable(const Shop& shop, const Placement& placement) {
-    const auto [area, set, pile] = placement;
+DiningTable AddTable(const Shop& shop, AreaId area, const registry::TableEntry& entry) {
+    const auto [set, pile, station] = entry;
     const bool deluxe = set == TableSet::Deluxe;
     Object& object = deluxe ? shop.world.AddChild("Deluxe table", floorplan::kDeluxeTable) : shop[area].surface;
     if (deluxe) shop[area].Builds(object);
@@ -98,7 +78,8 @@ DiningTable AddTable(const Shop& shop, const Placement& placement) {
 
 std::vector<DiningTable> BuildDiningTables(const Shop& shop) {
     std::vector<DiningTable> tables;
-    for (const Placement& placement : kPlacements) tables.push_back(AddTable(shop, placement));
+    for (const registry::AreaEntry& area : registry::Areas())
+        if (area.table) tables.push_back(AddTable(shop, area.id, *area.table));
     return tables;
 }
 

@@ -13,7 +13,7 @@ struct Shop;
 
 /// A table with its chairs, trash and tips.
 struct DiningTable {
-    /// The area that builds it. The level-2 table comes with the back office.
+    /// The area that furnishes it. The level-2 table comes with the back office.
     AreaId area;
     models::TableSet set;
     /// At the middle of the table.

@@ -6,6 +6,7 @@
 #include "content/models/Items.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "content/shop/zones/Counters.h"
 #include "content/shop/zones/DriveThruRoad.h"
@@ -72,7 +73,8 @@ DriveThruManager& AddWindow(const Shop& shop, Object& object) {
     auto& window = AddSellerSpot(object, kAtWindowTill, kWindowYaw - 180).Add<DriveThruManager>();
     AddServeRing(window);
     window.boxStackCounter = tray;
-    window._moneyStockPile = AddMoneyPile(shop, object, "drive_thru", kDriveThruPile - kWindow, kUp * 1.5f);
+    window._moneyStockPile =
+        AddMoneyPile(shop, object, registry::piles::kDriveThru, kDriveThruPile - kWindow, kUp * 1.5f);
     return window;
 }
 

@@ -8,6 +8,7 @@
 #include "content/models/Machines.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
@@ -128,14 +129,18 @@ Kitchen BuildKitchen(const Shop& shop) {
 
     const MeshPtr& plain = Shared(models::DonutMachine, -1);
     Kitchen kitchen;
-    kitchen.donutMachines.push_back(AddDonutMachine(shop, shop[AreaId::MachineA].surface, plain));
-    kitchen.donutMachines.push_back(AddDonutMachine(shop, shop[AreaId::MachineB].surface, plain));
-    kitchen.donutMachines.push_back(AddDonutMachine(
-        shop, builtWith(AreaId::TakeAway, "Grand machine", kDonutMachines[2]), Shared(models::MachinePlinth)));
+    // Where a machine's area stands on its spot, the machine is the area's surface.
+    using namespace registry;
+    for (const StationEntry& machine : kDonutMachineStations)
+        kitchen.donutMachines.push_back(AddDonutMachine(shop, shop[machine.builtBy].surface, plain));
+    kitchen.donutMachines.push_back(
+        AddDonutMachine(shop, builtWith(kGrandMachineStation.builtBy, "Grand machine", kDonutMachines[2]),
+                        Shared(models::MachinePlinth)));
     kitchen.donutMachines.back().works.SetActive(false);
+    const auto [firstOven, secondOven] = kPizzaMachineStations;
     kitchen.pizzaMachines.push_back(
-        AddPizzaMachine(shop, builtWith(AreaId::PizzaCounter, "First oven", kPizzaMachines[0])));
-    kitchen.pizzaMachines.push_back(AddPizzaMachine(shop, shop[AreaId::PizzaMachineB].surface));
+        AddPizzaMachine(shop, builtWith(firstOven.builtBy, "First oven", kPizzaMachines[0])));
+    kitchen.pizzaMachines.push_back(AddPizzaMachine(shop, shop[secondOven.builtBy].surface));
     return kitchen;
 }
 

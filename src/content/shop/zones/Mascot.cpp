@@ -3,6 +3,7 @@
 #include "content/kit/Show.h"
 #include "content/kit/UiKit.h"
 #include "content/models/Items.h"
+#include "content/shop/Floorplan.h"
 #include "content/shop/Shop.h"
 #include "engine/physics/Collider.h"
 #include "game/meta/effects/LookAtCamera.h"
@@ -17,7 +18,6 @@ namespace {
 using namespace palette;
 using namespace ui;
 
-const Vec3 kPlace{12.9f, 0, -5.9f};
 constexpr int kTapLayer = 1;
 
 Model Plinth() {
@@ -68,7 +68,7 @@ Object& AddCommercial(Object& mascot) {
 }  // namespace
 
 void BuildMascot(const Shop& shop) {
-    Object& mascot = Show(shop.world, Shared(Plinth), kPlace);
+    Object& mascot = Show(shop.world, Shared(Plinth), floorplan::kMascot);
     shop[AreaId::TableC].Builds(mascot);
     mascot.Add<CapsuleCollider>(ColliderKind::Solid, 0.8f, 2.4f).layer = kTapLayer;
     mascot.Add<LookAtCamera>().objectsToLookAt = {Show(mascot, Shared(Figure), {0, 1.3f, 0}, 0, materials::kGlaze)};

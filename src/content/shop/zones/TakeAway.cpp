@@ -7,6 +7,7 @@
 #include "content/models/People.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "content/shop/people/Customers.h"
 #include "content/shop/zones/Counters.h"
@@ -79,7 +80,8 @@ void BuildTakeAway(const Shop& shop) {
     auto& counter = AddSellerSpot(object, kAtTill + kRight * 0.4f, 180).Add<PickUpQueueCounter>();
     AddServeRing(counter);
     counter.BuyerLinePos = AddLine(object, tuning.Int("line", 1, 6));
-    counter._moneyStockPile = AddMoneyPile(shop, object, "take_away", kTakeAwayPile - kTakeAwayCounter, kUp * 1.5f);
+    counter._moneyStockPile =
+        AddMoneyPile(shop, object, registry::piles::kTakeAway, kTakeAwayPile - kTakeAwayCounter, kUp * 1.5f);
 
     counter.pickUpStackCounter = shop.game.pickUpStackCounter = AddShelf(object);
     counter.pickUpStackCounter->pickUpQueueCounter = counter;

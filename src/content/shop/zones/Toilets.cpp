@@ -8,6 +8,7 @@
 #include "content/models/Items.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
+#include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -22,7 +23,6 @@ namespace {
 using namespace palette;
 
 // From the middle of the room.
-const Vec3 kFirstToilet{-4, 0, 4.1f};
 const Vec3 kHeadOfLine{-2.5f, 0, -0.7f};
 const Vec3 kDispenser{5.6f, 0, 0.8f};
 const Vec3 kPile{1.4f, 0, 0};
@@ -137,13 +137,14 @@ void BuildToilets(const Shop& shop) {
     auto& manager = room.Add<ToiletsManager>();
     shop.game.toiletsManager = manager;
     manager.toiletUseWaitTime = tuning.Float("use_seconds", 1, 60);
-    manager.moneyStockPile = AddMoneyPile(shop, room, "toilets", kPile, kFirstToilet + kUp);
+    const Vec3 firstToilet = floorplan::kToiletStalls[0] - room.Position();
+    manager.moneyStockPile = AddMoneyPile(shop, room, registry::piles::kToilets, kPile, firstToilet + kUp);
     manager.mainPos = room.AddChild("Entrance", floorplan::kToiletsDoor + kForward * 1.5f - room.Position());
     for (int slot = 0, slots = tuning.Int("line", 1, 3); slot < slots; ++slot)
         manager.linePos.emplace_back(
             room.AddChild("Slot", kHeadOfLine + floorplan::kNextInLine * static_cast<float>(slot)));
 
-    AddToilet(manager, room.AddChild("First toilet", kFirstToilet));
+    AddToilet(manager, room.AddChild("First toilet", firstToilet));
     AddToilet(manager, shop[AreaId::SecondToilet].surface);
     AddDispenser(shop, manager, room);
     AddFurniture(room);
