@@ -42,6 +42,13 @@ TEST_F(RoutineTest, RunsAtOnceAndWakesOnTime) {
     EXPECT_EQ(baker->baked, 2);
 }
 
+TEST_F(RoutineTest, AConditionThatAlreadyHoldsGoesOnInTheSameFrame) {
+    baker->StartRoutine(baker->BakeAround(Until{[] { return true; }}));
+    EXPECT_EQ(baker->baked, 2);
+    Step();
+    EXPECT_EQ(baker->baked, 3);
+}
+
 TEST_F(RoutineTest, OnlyRealTimeAndConditionsPassWhileTheGameIsPaused) {
     bool open = false;
     Time::SetScale(0);

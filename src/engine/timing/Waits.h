@@ -2,7 +2,8 @@
 
 #include <type_traits>
 
-// What a routine can `co_await`, besides another routine. Every wait lasts until the next frame at least.
+// What a routine can `co_await`, besides another routine. A wait for time or frames lasts until the next frame at
+// least. A condition that already holds, and a routine that has already ended, let the routine go on in the same frame.
 
 namespace brumvale {
 
@@ -22,7 +23,7 @@ struct Frames {
     int count;
 };
 
-/// Until a condition holds. One that already holds does not wait at all.
+/// Until a condition holds, which is asked once a frame. One that already holds does not wait at all.
 template <class Condition>
 struct Until {
     // g++ 12 destroys the captures of a temporary lambda twice inside a co_await expression.
