@@ -81,6 +81,18 @@ TEST_F(AnimatorTest, ATriggeredClipPlaysOnceAndReturnsToWhatTheConditionsPickByT
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(AnimatorTest, WarnsOnceOfAParameterThatNoClipReads) {
+    Animator& animator =
+        Animate(AnimatorController().Play(Lifting("Leg", 1), {{"Walk", true}}).OnTrigger("Slap", Lifting("Arm", 2)));
+    animator.SetBool("Walk", true);
+    animator.SetTrigger("Slap");
+    EXPECT_THAT(logged, testing::IsEmpty());
+
+    animator.SetBool("Wlak", true);
+    animator.SetBool("Wlak", false);
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("\"Wlak\"")));
+}
+
 TEST(ClipTest, ALoopRunsOnToItsFirstKeyWithoutOvershooting) {
     const Clip clip = Clip::Looping(1).Move("", {{0.25f, Vec3(0)}, {0.3f, Vec3(9)}, {0.75f, Vec3(10)}});
     const Clip::Track& track = clip.Tracks().front();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/animations/Moves.h"
+#include "game/core/AnimParams.h"
 
 namespace brumvale::animations {
 using namespace moves;
@@ -14,7 +15,7 @@ Clip EndingIn(std::string event, Clip clip) {
 
 /// Ends a base layer: anything that should win over walking is added before.
 AnimatorController& OnFoot(AnimatorController& controller) {
-    return controller.Play(Walk(), {{"State", 1}}).Play(Run(), {{"State", 2}}).Play(Idle());
+    return controller.Play(Walk(), {{AnimParams::State, 1}}).Play(Run(), {{AnimParams::State, 2}}).Play(Idle());
 }
 
 }  // namespace
@@ -22,13 +23,13 @@ AnimatorController& OnFoot(AnimatorController& controller) {
 SharedController Player() {
     static const SharedController shared = [] {
         AnimatorController c;
-        c.Play(BackFlip(), {{"DobackFlip", true}});
-        c.Play(Skate(), {{"Skateboard", true}}).Play(Glide(), {{"HoverBoard", true}});
+        c.Play(BackFlip(), {{AnimParams::DobackFlip, true}});
+        c.Play(Skate(), {{AnimParams::Skateboard, true}}).Play(Glide(), {{AnimParams::HoverBoard, true}});
         OnFoot(c);
-        c.Layer(0).Play(Hold(), {{"Holding", true}});
-        c.Layer(0).Fade(0.05f).Play(EndingIn("StopSlap", Slap()), {{"Slap", true}});
-        c.Layer(0).OnTrigger("Examine", Twirl()).Play(Pose());
-        c.Layer(0).Play(EndingIn("StopWakeUp", Rouse()), {{"WakeUp", true}});
+        c.Layer(0).Play(Hold(), {{AnimParams::Holding, true}});
+        c.Layer(0).Fade(0.05f).Play(EndingIn("StopSlap", Slap()), {{AnimParams::Slap, true}});
+        c.Layer(0).OnTrigger(AnimParams::Examine, Twirl()).Play(Pose());
+        c.Layer(0).Play(EndingIn("StopWakeUp", Rouse()), {{AnimParams::WakeUp, true}});
         return c.Share();
     }();
     return shared;
@@ -37,14 +38,16 @@ SharedController Player() {
 SharedController Customer() {
     static const SharedController shared = [] {
         AnimatorController c;
-        c.Play(Eat(), {{"State", 3}}).Play(Stamp(), {{"State", 4}}).Play(ShakeFist(), {{"State", 5}});
-        c.Play(SleepSeated(), {{"State", 6}}).Play(Sit(), {{"State", 7}});
+        c.Play(Eat(), {{AnimParams::State, 3}})
+            .Play(Stamp(), {{AnimParams::State, 4}})
+            .Play(ShakeFist(), {{AnimParams::State, 5}});
+        c.Play(SleepSeated(), {{AnimParams::State, 6}}).Play(Sit(), {{AnimParams::State, 7}});
         OnFoot(c);
         c.Layer(0).Play(Hold());
         c.Layer(0).Play(Phone());
-        c.Layer(0).Play(Strain(), {{"UsingWashroom", true}}).Play(Fidget());
-        c.Layer(0).Play(WakeSeated(), {{"State", 7}});
-        c.Layer().Play(Film(), {{"Velogger", true}});
+        c.Layer(0).Play(Strain(), {{AnimParams::UsingWashroom, true}}).Play(Fidget());
+        c.Layer(0).Play(WakeSeated(), {{AnimParams::State, 7}});
+        c.Layer().Play(Film(), {{AnimParams::Velogger, true}});
         return c.Share();
     }();
     return shared;
@@ -53,9 +56,9 @@ SharedController Customer() {
 SharedController Employee() {
     static const SharedController shared = [] {
         AnimatorController c;
-        OnFoot(c.Play(Doze(), {{"State", 15}}));
-        c.Layer(0).Play(Hold());
-        c.Layer(0).Fade(0.05f).Play(EndingIn("ResumeAfterSleep", Slapped()), {{"Slap", true}});
+        OnFoot(c.Play(Doze(), {{AnimParams::State, 15}}));
+        c.Layer(0).Play(Hold(), {{AnimParams::Holding, true}});
+        c.Layer(0).Fade(0.05f).Play(EndingIn("ResumeAfterSleep", Slapped()), {{AnimParams::Slap, true}});
         return c.Share();
     }();
     return shared;
@@ -68,18 +71,19 @@ SharedController Cashier() {
 
 SharedController Clerk() {
     AnimatorController c;
-    c.Play(RunCarrying(), {{"RunWithPapers", true}}).Play(Carry(), {{"carry", true}, {"run", false}});
-    return c.Play(Run(), {{"run", true}}).Play(Idle()).Share();
+    c.Play(RunCarrying(), {{AnimParams::RunWithPapers, true}})
+        .Play(Carry(), {{AnimParams::Carry, true}, {AnimParams::Run, false}});
+    return c.Play(Run(), {{AnimParams::Run, true}}).Play(Idle()).Share();
 }
 
 SharedController DeskWorker() {
-    return AnimatorController().Play(Type(), {{"work", true}}).Play(Sit()).Share();
+    return AnimatorController().Play(Type(), {{AnimParams::Work, true}}).Play(Sit()).Share();
 }
 
 SharedController Actor(Gesture atFirst) {
     const std::array clips{Idle(), Walk(), Talk(), ShakeHands(), Cheer(), Wave(), Type()};
     AnimatorController c;
-    for (int i = 1; i < std::ssize(clips); ++i) c.Play(clips[i], {{"State", i}});
+    for (int i = 1; i < std::ssize(clips); ++i) c.Play(clips[i], {{AnimParams::State, i}});
     return c.Play(clips.at(static_cast<int>(atFirst))).Share();
 }
 

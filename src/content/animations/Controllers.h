@@ -15,7 +15,7 @@ SharedController Player();
 /// the phone; layer 3 pressure, or seated with "UsingWashroom"; layer 4 waking.
 SharedController Customer();
 
-/// "State" 0 idle, 1 walk, 2 run, 15 dozing. Layer 1 holding; layer 2 "Slap", which raises "ResumeAfterSleep".
+/// "State" 0 idle, 1 walk, 2 run, 15 dozing. Layer 1 "Holding"; layer 2 "Slap", which raises "ResumeAfterSleep".
 SharedController Employee();
 
 /// Works the till.

@@ -7,6 +7,7 @@
 #include "content/models/Machines.h"
 #include "content/models/Trim.h"
 #include "content/models/Vehicles.h"
+#include "game/core/AnimParams.h"
 
 namespace brumvale::animations {
 using namespace palette;
@@ -119,7 +120,7 @@ Animator& AddRobot(Object& parent) {
     wait.Rotate("Head", Swing(3, {0, -30, 5}, {0, 30, -5}));
     drive.Spin("Brush", {0, 720, 0}).Rotate("Body", Swing(0.6, {5, 0, -3}, {5, 0, 3}));
     drive.Move("Head", Swing(0.6, {}, {0, 0.06, 0}, 2));
-    return robot.Add<Animator>(AnimatorController().Play(drive, {{"State", 1}}).Play(wait).Share());
+    return robot.Add<Animator>(AnimatorController().Play(drive, {{AnimParams::State, 1}}).Play(wait).Share());
 }
 
 Clip Bounce() {

@@ -5,6 +5,7 @@
 #include "engine/animation/LayerPlayer.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "engine/timing/Time.h"
 
 namespace brumvale {
@@ -25,6 +26,9 @@ Animator::~Animator() = default;
 void Animator::SetInteger(std::string_view parameter, int value) {
     const auto known = std::ranges::find(parameters_, parameter, &Parameter::name);
     if (known == parameters_.end()) {
+        // Most likely a misspelt name, or a clip that was left out: the look it was meant for never shows.
+        if (!controller_->Reads(parameter))
+            Log::Warning("{}: no clip of its animator reads \"{}\"", Owner().Name(), parameter);
         parameters_.push_back({std::string(parameter), value});
     } else if (std::exchange(known->value, value) == value) {
         return;

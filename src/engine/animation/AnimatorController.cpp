@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <algorithm>
+
 #include "engine/core/Lists.h"
 
 namespace brumvale {
@@ -18,8 +20,8 @@ AnimatorController& AnimatorController::Play(Clip clip, std::vector<Condition> w
     return AddState({.clip = std::move(clip), .conditions = std::move(when)});
 }
 
-AnimatorController& AnimatorController::OnTrigger(std::string trigger, Clip clip, Then then) {
-    return AddState({.clip = std::move(clip), .trigger = std::move(trigger), .then = then});
+AnimatorController& AnimatorController::OnTrigger(std::string_view trigger, Clip clip, Then then) {
+    return AddState({.clip = std::move(clip), .trigger = std::string(trigger), .then = then});
 }
 
 AnimatorController& AnimatorController::AddState(State state) {
@@ -29,6 +31,16 @@ AnimatorController& AnimatorController::AddState(State state) {
     }
     layers_.back().states.push_back(std::move(state));
     return *this;
+}
+
+bool AnimatorController::Reads(std::string_view parameter) const {
+    return std::ranges::any_of(layers_, [parameter](const LayerRules& rules) {
+        return std::ranges::any_of(rules.states, [parameter](const State& state) {
+            return state.trigger == parameter || std::ranges::any_of(state.conditions, [parameter](const Condition& c) {
+                       return c.parameter == parameter;
+                   });
+        });
+    });
 }
 
 }  // namespace brumvale

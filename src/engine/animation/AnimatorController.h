@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Clip.h"
@@ -18,6 +19,8 @@ class AnimatorController {
 public:
     /// An int or bool parameter has this value. One that was never set is 0, which is false.
     struct Condition {
+        Condition(std::string_view parameter, int value) : parameter(parameter), value(value) {}
+
         std::string parameter;
         int value;
     };
@@ -47,11 +50,13 @@ public:
     AnimatorController& Play(Clip clip, std::vector<Condition> when = {});
     /// Plays from its start whenever the trigger is set. One that holds stays until another trigger is set or the
     /// conditions pick another clip than they did before.
-    AnimatorController& OnTrigger(std::string trigger, Clip clip, Then then = Then::Return);
+    AnimatorController& OnTrigger(std::string_view trigger, Clip clip, Then then = Then::Return);
 
     std::shared_ptr<const AnimatorController> Share() const { return std::make_shared<AnimatorController>(*this); }
 
     const std::vector<LayerRules>& Layers() const { return layers_; }
+    /// Whether a condition or trigger of some clip names `parameter`.
+    bool Reads(std::string_view parameter) const;
     const std::vector<std::string>& Joints() const { return joints_; }
 
 private:

@@ -18,7 +18,7 @@ constexpr float kTurnRate = 16;
 void ThirdPersonController::Update() {
     if (inputSource) moveInput = inputSource();
     const float tilt = controller->IsLive() && moveSpeed > 0 ? std::min(glm::length(moveInput), 1.0f) : 0;
-    if (animator) animator->SetInteger("State", tilt < kDeadZone ? kIdle : tilt < kRunTilt ? kWalk : kRun);
+    if (animator) animator->SetInteger(kStateParameter, tilt < kDeadZone ? kIdle : tilt < kRunTilt ? kWalk : kRun);
     if (tilt < kDeadZone) return;
 
     const Vec3 heading = Yaw(cameraYaw) * glm::normalize(Vec3(moveInput.x, 0, moveInput.y));
@@ -27,7 +27,7 @@ void ThirdPersonController::Update() {
 }
 
 void ThirdPersonController::OnDisable() {
-    if (animator) animator->SetInteger("State", kIdle);
+    if (animator) animator->SetInteger(kStateParameter, kIdle);
 }
 
 }  // namespace brumvale

@@ -10,6 +10,8 @@ namespace brumvale {
 /// Walks a character the way a stick points on the screen, and sets its animator's "State": 0 idle, 1 walk, 2 run.
 class ThirdPersonController : public Component {
 public:
+    static constexpr std::string_view kStateParameter = "State";
+
     void Update() override;
     void OnDisable() override;
 

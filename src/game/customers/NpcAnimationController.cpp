@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "game/core/AnimParams.h"
 #include "game/customers/NpcController.h"
 #include "game/customers/toilets/NpcControllerForToilets.h"
 
@@ -22,7 +23,7 @@ void NpcAnimationController::Awake() {
 }
 
 void NpcAnimationController::Start() {
-    if (npcController) AnimatorComponent->SetBool("Velogger", npcController->Kind().films);
+    if (npcController) AnimatorComponent->SetBool(AnimParams::Velogger, npcController->Kind().films);
     PlayAnim();
 }
 
@@ -33,12 +34,12 @@ void NpcAnimationController::PlaySitAnimation() {
 
 void NpcAnimationController::PlayUsingWashroom() {
     SetLayer(Layer::Washroom, true);
-    AnimatorComponent->SetBool("UsingWashroom", true);
+    AnimatorComponent->SetBool(AnimParams::UsingWashroom, true);
 }
 
 void NpcAnimationController::StopUsingWashroom() {
     StopPlayingHoldingAnimation();
-    AnimatorComponent->SetBool("UsingWashroom", false);
+    AnimatorComponent->SetBool(AnimParams::UsingWashroom, false);
     SetLayer(Layer::Washroom, false);
 }
 
@@ -65,7 +66,7 @@ void NpcAnimationController::PlayAnim() {
             break;
     }
     const Poses poses = kPoses[static_cast<int>(animState)];
-    AnimatorComponent->SetInteger("State", Random::Range(poses.first, poses.last));
+    AnimatorComponent->SetInteger(AnimParams::State, Random::Range(poses.first, poses.last));
 }
 
 void NpcAnimationController::SetLayer(Layer layer, bool on) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimParams.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumberText.h"
 #include "game/core/SQLiteDatabaseManager.h"
@@ -155,9 +156,9 @@ Routine PurchaseAreaBehaviour::CelebrateMainGate() {
     co_await kTurn;
     SetActive(mainGateParticles, true);
     co_await kConfetti;
-    player._playerAnimator->SetBool("DobackFlip", true);
+    player._playerAnimator->SetBool(AnimParams::DobackFlip, true);
     co_await kBackFlip;
-    player._playerAnimator->SetBool("DobackFlip", false);
+    player._playerAnimator->SetBool(AnimParams::DobackFlip, false);
     co_await kLanding;
     SetValues();
     co_await kStarsFly;

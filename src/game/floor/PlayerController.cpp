@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Lists.h"
+#include "game/core/AnimParams.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Tags.h"
 
@@ -53,10 +54,11 @@ void PlayerController::StopWithDelay() {
 }
 
 void PlayerController::Update() {
+    if (!_playerAnimator) return;
     const bool raised = _playerAnimator->LayerWeight(kHoldingLayer) != 0;
     if (!IsEmptyHanded()) {
         if (!raised) SetHolding(true);
-    } else if (raised && !_playerAnimator->GetBool("Slap")) {
+    } else if (raised && !_playerAnimator->GetBool(AnimParams::Slap)) {
         SetHolding(false);
     }
 }
@@ -78,7 +80,8 @@ void PlayerController::OnLoadChanged() {
 }
 
 void PlayerController::SetHolding(bool holding) {
-    _playerAnimator->SetBool("Holding", holding);
+    if (!_playerAnimator) return;
+    _playerAnimator->SetBool(AnimParams::Holding, holding);
     _playerAnimator->SetLayerWeight(kHoldingLayer, holding ? 1 : 0);
 }
 

@@ -71,6 +71,7 @@ public:
     float box_yOffset = 0.3f;
     float tissueRoll_yOffset = 0;
 
+    /// Shows the holding pose; the robot has none.
     Handle<Animator> _playerAnimator;
     /// The full-hands marker; optional.
     Handle<Object> maxObject;

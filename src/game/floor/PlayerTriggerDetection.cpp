@@ -1,6 +1,7 @@
 #include "game/floor/PlayerTriggerDetection.h"
 
 #include "engine/animation/Animator.h"
+#include "game/core/AnimParams.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Tags.h"
 #include "game/floor/RadialTrigger.h"
@@ -18,13 +19,13 @@ struct Gesture {
     }
 };
 
-constexpr Gesture kSlap{2, "Slap"};
-constexpr Gesture kWakeUp{4, "WakeUp"};
+constexpr Gesture kSlap{2, AnimParams::Slap};
+constexpr Gesture kWakeUp{4, AnimParams::WakeUp};
 
 }  // namespace
 
 void PlayerTriggerDetection::StartSlap() {
-    if (animator->GetBool("Holding")) return;
+    if (animator->GetBool(AnimParams::Holding)) return;
     SoundManager::Play(&SoundClips::slapSound);
     kSlap.Set(*animator, true);
 }
@@ -34,7 +35,7 @@ void PlayerTriggerDetection::StopSlap() {
 }
 
 void PlayerTriggerDetection::StartWakeUp() {
-    if (!animator->GetBool("Holding")) kWakeUp.Set(*animator, true);
+    if (!animator->GetBool(AnimParams::Holding)) kWakeUp.Set(*animator, true);
 }
 
 void PlayerTriggerDetection::StopWakeUp() {

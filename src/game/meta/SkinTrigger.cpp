@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/core/AnimParams.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Tags.h"
@@ -36,7 +37,7 @@ void SkinTrigger::Start() {
     for (int k = 0; k < Count(buttons); ++k) {
         buttons[k]->onClick.Subscribe(*this, [this, k] {
             SetPlayerSkin(k);
-            animator->SetTrigger("Examine");
+            animator->SetTrigger(AnimParams::Examine);
         });
     }
 }

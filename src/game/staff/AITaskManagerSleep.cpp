@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/timing/Time.h"
+#include "game/core/AnimParams.h"
 #include "game/core/GameManager.h"
 #include "game/staff/AITaskManager.h"
 #include "game/staff/AITaskManagerPizzaCycle.h"
@@ -58,7 +59,7 @@ void AITaskManager::Wake() {
 
 void AITaskManager::SetSlapped(bool slapped) {
     animator->SetLayerWeight(kSlapLayer, slapped ? 1 : 0);
-    animator->SetBool("Slap", slapped);
+    animator->SetBool(AnimParams::Slap, slapped);
 }
 
 TaskCycle& AITaskManager::CycleAtWork() {

@@ -1,6 +1,7 @@
 #include "game/staff/CleaningBotTaskManager.h"
 
 #include "engine/animation/Animator.h"
+#include "game/core/AnimParams.h"
 #include "game/core/GameManager.h"
 #include "game/customers/CafeCounter.h"
 #include "game/meta/powerups/TimerManager.h"
@@ -15,7 +16,7 @@ constexpr float kHomeReach = 0.025f;
 void CleaningBotTaskManager::Update() {
     CheckForStateTransition();
     PerformTaskAction();
-    animator->SetInteger("State", IsMoving() ? 1 : 0);
+    animator->SetInteger(AnimParams::State, IsMoving() ? 1 : 0);
 }
 
 void CleaningBotTaskManager::CheckForStateTransition() {

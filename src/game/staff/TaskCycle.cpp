@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/PathAgent.h"
+#include "game/core/AnimParams.h"
 #include "game/core/GameManager.h"
 #include "game/floor/Product.h"
 #include "game/floor/kitchen/ProductMaker.h"
@@ -124,7 +125,7 @@ const ProductMaker* TaskCycle::TargetMachine() const {
 
 void TaskCycle::Animate() {
     const Pose onFoot = agent->maxSpeed > kFastestWalk ? kRunning : kWalking;
-    animator->SetInteger("State", currentTaskState == Sleeping ? kDozing : IsMoving() ? onFoot : kStanding);
+    animator->SetInteger(AnimParams::State, currentTaskState == Sleeping ? kDozing : IsMoving() ? onFoot : kStanding);
 }
 
 bool TaskCycle::IsAt(const Object& place) const {

@@ -4,6 +4,7 @@
 #include "content/screens/meta/MetaGame.h"
 #include "content/screens/meta/Prizes.h"
 #include "engine/animation/Animator.h"
+#include "game/core/AnimParams.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/meta/prizes/DeliveryRewards.h"
 #include "game/services/AdsHandler.h"
@@ -71,7 +72,8 @@ void AddMotorcycle(DeliveryRewards& track, Object& land) {
     AnimatorController stops;
     stops.Fade(DeliveryRewards::kDriveSeconds);
     for (int step = 0; step <= DeliveryRewards::kSteps; ++step) {
-        stops.Play(Clip::Once(1).Move("", animations::Still({0, HeightOf(step) - kStartLine, 0})), {{"StepNum", step}});
+        stops.Play(Clip::Once(1).Move("", animations::Still({0, HeightOf(step) - kStartLine, 0})),
+                   {{AnimParams::StepNum, step}});
     }
     track.motorcycle = rider.Add<Animator>(stops.Share());
 

@@ -14,6 +14,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "game/core/AnimParams.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/floor/CameraPanningManager.h"
@@ -38,7 +39,7 @@ void AddCash(const Shop& shop, Object& player) {
                                                            .spin = 420,
                                                            .playOnEnable = false});
     auto& animator = chest.Add<Animator>(
-        AnimatorController().OnTrigger("CollectCash", Clip::Once(0.3f).Raise(0.01f, "Burst")).Share());
+        AnimatorController().OnTrigger(AnimParams::CollectCash, Clip::Once(0.3f).Raise(0.01f, "Burst")).Share());
     animator.On("Burst", [&bills] { bills.Play(); });
     shop.game.moneyCollectObject = chest.Add<MoneyCollect>();
     shop.game.moneyCollectObject->animator = animator;

@@ -34,6 +34,7 @@ CleaningBotTaskManager& BuildRobot(const Shop& shop, Object& pads, float speed) 
     object.SetActive(false);
     auto& robot = object.Add<CleaningBotTaskManager>();
     EquipWorker(robot, animations::AddRobot(object), animations::kRobotCarryAnchor);
+    robot.player->_playerAnimator = nullptr;
     // Trash knows no limit, so this keeps everything else out of its hands.
     robot.player->SetCapacity(0);
     robot.agent->maxSpeed = speed;

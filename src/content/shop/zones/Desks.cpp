@@ -8,6 +8,7 @@
 #include "content/shop/Props.h"
 #include "content/shop/Shop.h"
 #include "engine/animation/Animator.h"
+#include "game/core/AnimParams.h"
 #include "game/staff/HRtrigger.h"
 #include "game/staff/Officetrigger.h"
 
@@ -28,7 +29,7 @@ Object& AddDesk(Object& room, const MeshPtr& model, models::Role clerk) {
     Object& desk = Show(room, model, kDesk, kFacingWest);
     Object& seat = desk.AddChild("Clerk", models::kDeskSeat, Yaw(180));
     models::AddFigure(seat, clerk);
-    seat.Add<Animator>(animations::DeskWorker()).SetBool("work", true);
+    seat.Add<Animator>(animations::DeskWorker()).SetBool(AnimParams::Work, true);
     return desk;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AnimParams.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
 #include "game/expansion/UnlockPizzaSectionDeal.h"
@@ -55,7 +56,7 @@ Animator& AddActor(Object& stage, std::string name, const Vec3& at, float yaw, G
 }
 
 void Cue(Animator& script, std::string event, Animator& actor, Gesture gesture) {
-    script.On(std::move(event), [&actor, gesture] { actor.SetInteger("State", static_cast<int>(gesture)); });
+    script.On(std::move(event), [&actor, gesture] { actor.SetInteger(AnimParams::State, static_cast<int>(gesture)); });
 }
 
 /// Has every skin, and puts on the player's when `curtain` is raised.

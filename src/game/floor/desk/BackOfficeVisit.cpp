@@ -2,6 +2,7 @@
 
 #include "engine/physics/ThirdPersonController.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AnimParams.h"
 #include "game/floor/CameraPanningManager.h"
 #include "game/floor/desk/PlayerManager.h"
 
@@ -39,7 +40,7 @@ void BackOfficeVisit::SetUnderWay(bool value) {
 Routine BackOfficeVisit::WalkOut() {
     Object& character = player->Owner();
     character.SetRotation(LookRotation(wayOut - character.Position()));
-    player->animator->SetInteger("State", kWalking);
+    player->animator->SetInteger(AnimParams::State, kWalking);
     Tween::Move(character, wayOut, kWalkOut.seconds).Eased(Ease::Linear);
     co_await kWalkOut;
     player->SetEnabled(true);

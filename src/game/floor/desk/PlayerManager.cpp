@@ -7,6 +7,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/timing/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AnimParams.h"
 #include "game/floor/desk/Dollars.h"
 #include "game/floor/desk/workDesk.h"
 
@@ -67,14 +68,14 @@ void PlayerManager::Walk() {
 }
 
 void PlayerManager::StartRunning() const {
-    if (CarriedPapers() > 0) PlrAnim->SetBool("carry", false);
-    PlrAnim->SetBool(CarriedPapers() > 0 ? "RunWithPapers" : "run", true);
+    if (CarriedPapers() > 0) PlrAnim->SetBool(AnimParams::Carry, false);
+    PlrAnim->SetBool(CarriedPapers() > 0 ? AnimParams::RunWithPapers : AnimParams::Run, true);
 }
 
 void PlayerManager::StopRunning() const {
-    PlrAnim->SetBool("run", false);
-    PlrAnim->SetBool("carry", CarriedPapers() > 0);
-    PlrAnim->SetBool("RunWithPapers", false);
+    PlrAnim->SetBool(AnimParams::Run, false);
+    PlrAnim->SetBool(AnimParams::Carry, CarriedPapers() > 0);
+    PlrAnim->SetBool(AnimParams::RunWithPapers, false);
 }
 
 void PlayerManager::TrailPapers() const {
@@ -99,8 +100,8 @@ void PlayerManager::TakePaper(const Object& table) {
     paper.SetRotation(Yaw(Random::Range(0.0f, kMostPaperYaw)));
     paper.SetParent(nullptr);
     papers.emplace_back(paper);
-    PlrAnim->SetBool("carry", true);
-    PlrAnim->SetBool("run", false);
+    PlrAnim->SetBool(AnimParams::Carry, true);
+    PlrAnim->SetBool(AnimParams::Run, false);
 }
 
 void PlayerManager::Deliver(workDesk& desk) {
@@ -115,8 +116,7 @@ void PlayerManager::Deliver(workDesk& desk) {
         delay += kThrowStagger;
     }
     desk.ShowEmptySign(false);
-    PlrAnim->SetBool("idle", true);
-    PlrAnim->SetBool("RunWithPapers", false);
+    PlrAnim->SetBool(AnimParams::RunWithPapers, false);
 }
 
 void PlayerManager::OnTriggerEnter(Object& other) {
@@ -127,9 +127,8 @@ void PlayerManager::OnTriggerEnter(Object& other) {
 void PlayerManager::OnTriggerExit(Object& other) {
     if (other.HasTag(Tags::PaperTable)) StartRunning();
     if (!other.HasTag(Tags::WorkDesk)) return;
-    PlrAnim->SetBool("RunWithPapers", false);
-    PlrAnim->SetBool("idle", false);
-    PlrAnim->SetBool("run", true);
+    PlrAnim->SetBool(AnimParams::RunWithPapers, false);
+    PlrAnim->SetBool(AnimParams::Run, true);
     delay = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AnimParams.h"
 
 namespace brumvale {
 namespace {
@@ -44,14 +45,14 @@ void workDesk::DOSubmitPapers() {
         StartRoutine(Discard(LastChild(Owner())));
         return;
     }
-    female_anim->SetBool("work", false);
+    female_anim->SetBool(AnimParams::Work, false);
     ShowEmptySign(true);
     StopRoutine(makeMoneyIE);
     YAxis = 0;
 }
 
 void workDesk::KeepWorking(float firstWait) {
-    female_anim->SetBool("work", true);
+    female_anim->SetBool(AnimParams::Work, true);
     if (!IsRunning(makeMoneyIE)) makeMoneyIE = StartRoutine(MakeMoney(firstWait));
 }
 

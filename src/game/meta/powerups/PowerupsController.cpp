@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "game/core/AnimParams.h"
 #include "game/floor/PlayerController.h"
 #include "game/meta/UIManager.h"
 #include "game/meta/powerups/TimerManager.h"
@@ -57,7 +58,7 @@ void PowerupsController::EnableSkateboardByAD() {
     if (Timers().isHoverBoard()) DisableHoverBoard();
     UIManager::instance->DisableSkateboardPowerupPanel();
     Timers().StartTimerSkateboard();
-    Mount(*SkateBoard, "Skateboard", maxSpeedSkateboard);
+    Mount(*SkateBoard, AnimParams::Skateboard, maxSpeedSkateboard);
     playerObj->SetLocalRotation(Yaw(kSkatingYaw));
 }
 
@@ -65,7 +66,7 @@ void PowerupsController::EnableHoverBoardByAd() {
     if (Timers().isSkating()) DisableSkateboard();
     UIManager::instance->DisableHoverBoardPowerupPanel();
     Timers().StartTimerScooty();
-    Mount(*HoverBoard, "HoverBoard", maxSpeedScooty);
+    Mount(*HoverBoard, AnimParams::HoverBoard, maxSpeedScooty);
 }
 
 void PowerupsController::EnableCapacityByAD() {
@@ -82,13 +83,13 @@ void PowerupsController::EnableRobotByAD() {
 
 void PowerupsController::DisableSkateboard() {
     Timers().StopSkateboard();
-    Dismount(*SkateBoard, "Skateboard");
+    Dismount(*SkateBoard, AnimParams::Skateboard);
     playerObj->SetLocalRotation(kNoRotation);
 }
 
 void PowerupsController::DisableHoverBoard() {
     Timers().StopScooty();
-    Dismount(*HoverBoard, "HoverBoard");
+    Dismount(*HoverBoard, AnimParams::HoverBoard);
 }
 
 void PowerupsController::DisableCapacity() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/core/AnimParams.h"
 #include "game/core/DateText.h"
 #include "game/core/GameConstants.h"
 #include "game/services/AdsHandler.h"
@@ -40,7 +41,7 @@ void DeliveryRewards::Start() {
 }
 
 void DeliveryRewards::ShowProgress() const {
-    motorcycle->SetInteger("StepNum", index);
+    motorcycle->SetInteger(AnimParams::StepNum, index);
     freeRewardBtn->interactable = index < kSteps;
     for (int step = 0; step < kSteps; ++step) tick.at(step)->SetActive(step < index);
 }
