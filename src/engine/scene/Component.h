@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/timing/Routine.h"
@@ -9,6 +10,7 @@
 namespace brumvale {
 
 class Object;
+class WiredLink;
 
 /// A piece of behaviour on an object. Override the callbacks you need; the engine calls only those.
 class Component : public Trackable {
@@ -59,6 +61,9 @@ public:
     /// At the end of the frame, if `Awake` has run.
     virtual void OnDestroy() {}
 
+    /// The links that its class declares `Wired`.
+    const std::vector<const WiredLink*>& WiredLinks() const { return wired_; }
+
     /// `other` is the object on the other side of a contact with one of this object's colliders.
     virtual void OnTriggerEnter(Object& /*other*/) {}
     virtual void OnTriggerStay(Object& /*other*/) {}
@@ -83,6 +88,7 @@ private:
     bool IsScheduled(Method method) const;
 
     Object* owner_ = nullptr;
+    std::vector<const WiredLink*> wired_;
     Ticks ticks_;
     bool enabled_ = true;
     bool awake_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -50,8 +53,20 @@ public:
     /// Adds a component. On an active object its `Awake` and `OnEnable` run before this returns.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        std::vector<const WiredLink*> wired;
+        std::unique_ptr<T> component;
+        {
+            const WiredLink::Collection collection(wired);
+            component = std::make_unique<T>(std::forward<Args>(args)...);
+        }
         T& added = *component;
+        // Only its members: a link made on the way, in a temporary or on the heap, is not the component's own.
+        const auto* begin = reinterpret_cast<const std::byte*>(&added);
+        std::erase_if(wired, [begin](const WiredLink* link) {
+            const auto* at = reinterpret_cast<const std::byte*>(link);
+            return std::less<>()(at, begin) || !std::less<>()(at, begin + sizeof(T));
+        });
+        added.wired_ = std::move(wired);
         // A callback that is not overridden is still a public member of Component itself.
         constexpr bool kNoFixedUpdate = requires {
             requires std::same_as<decltype(&T::FixedUpdate), Method>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 
@@ -7,8 +8,8 @@ namespace brumvale {
 
 /// A panel that opens and closes by its canvas and its input, while its objects stay active.
 struct CanvasPanel {
-    Handle<Canvas> canvas;
-    Handle<Raycaster> graphicRaycaster;
+    Wired<Canvas> canvas;
+    Wired<Raycaster> graphicRaycaster;
 
     bool IsOpen() const { return canvas->IsEnabled(); }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 #include "game/core/LevelRewards.h"
 
 namespace brumvale {
@@ -55,23 +56,23 @@ public:
     void StopNpcSleep() { isAnyNpcSleeping = false; }
 
     // The player.
-    Handle<PlayerController> playerController;
-    Handle<PlayerTriggerDetection> playerTriggerDetection;
-    Handle<MoneyCollect> moneyCollectObject;
-    Handle<Image> _joystickImg;
+    Wired<PlayerController> playerController;
+    Wired<PlayerTriggerDetection> playerTriggerDetection;
+    Wired<MoneyCollect> moneyCollectObject;
+    Wired<Image> _joystickImg;
     Handles<Object> dollarsPool;
 
     // The shop.
-    Handle<QueueCounter> queueCounter;
-    Handle<CafeCounter> cafeCounter;
-    Handle<PizzaCafeCounter> pizzaCafeCounter;
-    Handle<PickUpStackCounter> pickUpStackCounter;
-    Handle<DrivThruBoxPickup> drivThruBoxPickup;
-    Handle<DrivThruBoxOperation> driveThruDonutBoxStack;
-    Handle<ToiletsManager> toiletsManager;
-    Handle<SkinTrigger> skinTrigger;
-    Handle<VaultManager> vaultManager;
-    Handle<MoneyStockPile> moneyStockPile;
+    Wired<QueueCounter> queueCounter;
+    Wired<CafeCounter> cafeCounter;
+    Wired<PizzaCafeCounter> pizzaCafeCounter;
+    Wired<PickUpStackCounter> pickUpStackCounter;
+    Wired<DrivThruBoxPickup> drivThruBoxPickup;
+    Wired<DrivThruBoxOperation> driveThruDonutBoxStack;
+    Wired<ToiletsManager> toiletsManager;
+    Wired<SkinTrigger> skinTrigger;
+    Wired<VaultManager> vaultManager;
+    Wired<MoneyStockPile> moneyStockPile;
     int extraProfit = 0;
     /// Opens the main gate without its celebration.
     bool isFirstTime = false;
@@ -101,14 +102,14 @@ public:
     std::vector<int> levelStars;
     std::vector<brumvale::LevelRewards> LevelRewards;
     int playerCurrentLevel = 0;
-    Handle<CollectStars> collectStars;
-    Handle<PowerupsController> powerupsController;
-    Handle<BoosterController> boosterController;
-    Handle<AdBreakManager> adBreakManager;
-    Handle<Achievement> achievement;
+    Wired<CollectStars> collectStars;
+    Wired<PowerupsController> powerupsController;
+    Wired<BoosterController> boosterController;
+    Wired<AdBreakManager> adBreakManager;
+    Wired<Achievement> achievement;
 
     // Guidance.
-    Handle<Tutorial> tutorial;
+    Wired<Tutorial> tutorial;
     Handle<ArrowMovement> currentArrow;
     Handle<CurrentTask> currentTask;
     /// The task of the purchase area that now waits to be paid for, or null between two of them.

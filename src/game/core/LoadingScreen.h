@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -12,15 +13,15 @@ class Text;
 class LoadingScreen : public Component {
 public:
     float loadingTime = 3;
-    Handle<Image> loadingDonut;
-    Handle<Image> loadingBar;
+    Wired<Image> loadingDonut;
+    Wired<Image> loadingBar;
     /// Inactive unless the save file cannot be used.
     Handle<Object> failurePanel;
-    Handle<Text> failureText;
-    Handle<AudioSource> playAreaAudioSource;
-    Handle<Object> mainGate;
+    Wired<Text> failureText;
+    Wired<AudioSource> playAreaAudioSource;
+    Wired<Object> mainGate;
     /// Everything that reads the save store lies under this.
-    Handle<Object> everyThing;
+    Wired<Object> everyThing;
 
 private:
     void Start() override;

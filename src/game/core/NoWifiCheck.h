@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -16,8 +17,8 @@ public:
 
     void Start() override { InvokeRepeating(&NoWifiCheck::InternetCheck, maxTime, maxTime); }
 
-    Handle<Canvas> canvas;
-    Handle<Raycaster> graphicRaycaster;
+    Wired<Canvas> canvas;
+    Wired<Raycaster> graphicRaycaster;
     float maxTime = 60;
 
 private:

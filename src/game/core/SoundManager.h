@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Wired.h"
 #include "game/core/SoundClips.h"
 
 namespace brumvale {
@@ -36,8 +37,8 @@ public:
 
     SoundClips clips;
     float maxVolume = 0.75f;
-    Handle<Switch> soundSwitch;
-    Handle<Switch> hapticSwitch;
+    Wired<Switch> soundSwitch;
+    Wired<Switch> hapticSwitch;
     /// The scene's other sources, which follow the sound switch.
     Handles<AudioSource> extraAudioSources;
     /// Off until loading has ended.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/HoldTimer.h"
 #include "game/floor/RadialTrigger.h"
 
@@ -14,7 +15,7 @@ public:
     void StartTimer() override;
     void OffRadial() override;
 
-    Handle<NpcController> npcController;
+    Wired<NpcController> npcController;
 
 private:
     static constexpr float maxTimeToCancelCall = 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/LineCounter.h"
 #include "game/customers/NpcController.h"
 
@@ -17,9 +18,9 @@ public:
 
     bool HasStock() const override { return !Pan().empty(); }
 
-    Handle<CafeCounter> cafeCounter;
+    Wired<CafeCounter> cafeCounter;
     /// Shown while the pan is empty.
-    Handle<Object> emptyPanSign;
+    Wired<Object> emptyPanSign;
     /// The served head of the line, while no seat is free.
     Handles<NpcController> WaitingForTableAvailablity;
 

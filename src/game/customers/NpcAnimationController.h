@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -31,8 +32,8 @@ public:
     void StopUsingWashroom();
 
     // Only a dine-in customer has these.
-    Handle<NpcController> npcController;
-    Handle<NpcControllerForToilets> npcControllerForToilets;
+    Wired<NpcController> npcController;
+    Wired<NpcControllerForToilets> npcControllerForToilets;
 
 private:
     enum class Layer { Holding = 1, Phone, Washroom, WakingUp };

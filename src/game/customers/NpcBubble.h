@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -12,19 +13,19 @@ enum class Bubble { Order = 1, Phone, Sleep, NoSeat, Angry, WakeUp };
 
 /// The parts of the speech bubble over a dine-in customer.
 struct NpcBubble {
-    Handle<Canvas> scoreCanvas;
-    Handle<Object> ScoreCard;
-    Handle<Object> ScoreCardPizza;
-    Handle<Object> Cellphone;
-    Handle<Object> Sleep;
-    Handle<Object> noSeat;
-    Handle<Object> angry;
-    Handle<Object> wakeUp;
-    Handle<Object> radial;
+    Wired<Canvas> scoreCanvas;
+    Wired<Object> ScoreCard;
+    Wired<Object> ScoreCardPizza;
+    Wired<Object> Cellphone;
+    Wired<Object> Sleep;
+    Wired<Object> noSeat;
+    Wired<Object> angry;
+    Wired<Object> wakeUp;
+    Wired<Object> radial;
     Handle<Text> donutrequired_text;
     Handle<Text> pizzarequired_text;
     /// Fills while the player stands by a caller or a sleeper.
-    Handle<Image> radialFill;
+    Wired<Image> radialFill;
 
     /// Shows `first` and `second`, and no other part. With neither, the bubble is hidden.
     void ShowOnly(const Object* first = nullptr, const Object* second = nullptr) const;

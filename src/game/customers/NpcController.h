@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/CustomerKind.h"
 #include "game/customers/NpcBubble.h"
 #include "game/customers/QueueingCustomer.h"
@@ -49,10 +50,10 @@ public:
     NpcType npcType = NpcType::SimpleNpc;
     ActiveState NpcActiveState = ActiveState::GoingTowardsQueueCounter;
     /// Disabled until a table sends the customer to the toilets.
-    Handle<NpcControllerForToilets> npcControllerForToilets;
+    Wired<NpcControllerForToilets> npcControllerForToilets;
     NpcBubble bubble;
-    Handle<Object> HandPos;
-    Handle<Object> pizzaPos;
+    Wired<Object> HandPos;
+    Wired<Object> pizzaPos;
     /// The order is complete.
     bool full = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/CafeCounter.h"
 
 namespace brumvale {
@@ -9,7 +10,7 @@ class PizzaQueueCounter;
 /// The register of the pizza wing's tables, and whether that wing sells yet.
 class PizzaCafeCounter : public CafeCounter {
 public:
-    Handle<PizzaQueueCounter> pizzaQueueCounter;
+    Wired<PizzaQueueCounter> pizzaQueueCounter;
     bool isServing = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/DineInCounter.h"
 #include "game/customers/LookPicker.h"
 
@@ -12,11 +13,11 @@ class PizzaQueueCounter : public DineInCounter {
 public:
     PizzaQueueCounter();
 
-    Handle<PizzaStackCounter> pizzaStackCounter;
+    Wired<PizzaStackCounter> pizzaStackCounter;
     Handle<Object>& PizzaStick = emptyPanSign;
     std::vector<Prefab> NpcPrefab;
     /// Where its customers come from, and where they and everyone who used the toilets leave.
-    Handle<Object> InstantiatePos;
+    Wired<Object> InstantiatePos;
 
 private:
     void Start() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/DineInCounter.h"
 
 namespace brumvale {
@@ -17,10 +18,10 @@ public:
     /// Lets the line move again after a call, as soon as no release is under way.
     void ResumeQueueFromCaller();
 
-    Handle<DonutStackCounter> donutStackCounter;
+    Wired<DonutStackCounter> donutStackCounter;
     Handle<Object>& DonutStick = emptyPanSign;
     /// Plays the angry crowd.
-    Handle<AudioSource> audioSource;
+    Wired<AudioSource> audioSource;
     /// A call is to start.
     bool canCall = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -18,9 +19,9 @@ public:
 
     bool SellerAvailable = false;
     bool ManagerAvailable = false;
-    Handle<MoneyStockPile> _moneyStockPile;
+    Wired<MoneyStockPile> _moneyStockPile;
     /// The progress ring of a hand-over.
-    Handle<Image> radialFill;
+    Wired<Image> radialFill;
 
 protected:
     virtual bool HasStock() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "game/floor/HoldTimer.h"
 
 namespace brumvale {
@@ -37,10 +38,10 @@ public:
     Handles<Object> _availableChairs;
     /// They stand at a local yaw of -90 while the table is clean.
     Handles<Object> _chairMeshes;
-    Handle<TrashProducer> _trashProducer;
-    Handle<Object> itemPos;
-    Handle<Object> TableTray;
-    Handle<MoneyStockPile> moneyStockPile;
+    Wired<TrashProducer> _trashProducer;
+    Wired<Object> itemPos;
+    Wired<Object> TableTray;
+    Wired<MoneyStockPile> moneyStockPile;
     /// How far the chairs are left turned after a meal.
     float angle = 35;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/DonutHandOver.h"
 #include "game/customers/NpcController.h"
 
@@ -8,7 +9,7 @@ namespace brumvale {
 /// The volume in which the player serves a vlogger at its table.
 class Velogger : public DonutHandOver {
 public:
-    Handle<NpcController> npcController;
+    Wired<NpcController> npcController;
 
 private:
     int DonutsWanted() const override { return npcController->TotalDonutRequired; }

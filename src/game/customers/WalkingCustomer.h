@@ -2,6 +2,7 @@
 
 #include "engine/navigation/PathAgent.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 #include "game/customers/NpcAnimationController.h"
 
 namespace brumvale {
@@ -17,8 +18,8 @@ public:
 
     bool IsStanding() const;
 
-    Handle<PathAgent> agent;
-    Handle<NpcAnimationController> mNpcAnimationController;
+    Wired<PathAgent> agent;
+    Wired<NpcAnimationController> mNpcAnimationController;
     /// Made at arrivals; optional.
     Prefab endOfPathEffect;
 

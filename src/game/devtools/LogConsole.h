@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 #include "game/devtools/LogHistory.h"
 
 namespace brumvale {
@@ -21,11 +22,11 @@ public:
     void Awake() override;
     void Update() override;
 
-    Handle<LogHistory> history;
-    Handle<Object> panel;
-    Handle<Button> closeButton;
-    Handle<Button> openTab;
-    Handle<ScrollView> list;
+    Wired<LogHistory> history;
+    Wired<Object> panel;
+    Wired<Button> closeButton;
+    Wired<Button> openTab;
+    Wired<ScrollView> list;
     Prefab row;                        ///< Holds one text.
     std::array<Color, 4> levelColors;  ///< By `LogLevel`.
 

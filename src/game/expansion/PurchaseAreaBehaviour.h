@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -24,14 +25,14 @@ public:
     /// Whether it is waiting to be paid for.
     bool IsOnSale() const { return MoneyRequired; }
 
-    Handle<CurrentTask> _currentTask;
+    Wired<CurrentTask> _currentTask;
     std::string objective;
     std::string eventName;
     const AudioClip* audioClip = nullptr;
-    Handle<Text> dollarAmount;
-    Handle<Image> filler;
+    Wired<Text> dollarAmount;
+    Wired<Image> filler;
     /// Where the flying bills start.
-    Handle<Object> dollarPos;
+    Wired<Object> dollarPos;
     /// Shown for a moment when the area first appears; optional.
     Handle<VirtualCamera> TargetCamera;
     /// Springs up when it is built; optional.
@@ -46,7 +47,7 @@ public:
     Handle<UnlockPizzaSectionDeal> unlockPizzaSectionDeal;
 
     bool MainGate = false;
-    Handle<Canvas> mainGateCanvas;
+    Wired<Canvas> mainGateCanvas;
     Handle<Object> mainGateArrow;
     Handle<Object> mainGateAnimation;
     Handles<Object> mainGateParticles;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -18,18 +19,18 @@ public:
     void AnimationEnd();
 
     /// Disabled until the actors stand ready.
-    Handle<Animator> animator;
-    Handle<PlayerController> playerController;
+    Wired<Animator> animator;
+    Wired<PlayerController> playerController;
     /// Off from the first glide to the end, so that he cannot steer against it.
-    Handle<ThirdPersonController> playerMovement;
-    Handle<Object> playerTransform;
+    Wired<ThirdPersonController> playerMovement;
+    Wired<Object> playerTransform;
     Quat targetRot = kNoRotation;
     float lerpSpeed = 3;
     /// They stand in for the player.
     Handles<Object> playerObjects;
-    Handle<Object> bussinesman;
-    Handle<Object> signBoard;
-    Handle<Object> Camera;
+    Wired<Object> bussinesman;
+    Wired<Object> signBoard;
+    Wired<Object> Camera;
     Handles<Object> objectsToOff;
     Handle<PurchaseAreaBehaviour> purchaseAreaBehaviour;
 

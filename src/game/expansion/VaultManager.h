@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -21,9 +22,9 @@ public:
     bool IsShown() const { return objectsToHide.front()->IsActiveSelf(); }
 
     Handles<Object> objectsToHide;
-    Handle<Text> amountText;
-    Handle<Text> amountText1;
-    Handle<Collider> collider;
+    Wired<Text> amountText;
+    Wired<Text> amountText1;
+    Wired<Collider> collider;
     bool show = true;
     /// How long the player must stand by before the panel opens.
     float waitTimer = 0.5f;

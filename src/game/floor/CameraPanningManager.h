@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -19,8 +20,8 @@ public:
     /// The touch controls and the navigate button.
     void ShowControls(bool shown) const;
 
-    Handle<VirtualCamera> playerCamera;
-    Handle<Object> navigateButton;
+    Wired<VirtualCamera> playerCamera;
+    Wired<Object> navigateButton;
     float defaultTransitionDuration = 2;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Wired.h"
 #include "game/core/AnimParams.h"
 
 namespace brumvale {
@@ -10,7 +11,7 @@ class MoneyCollect : public Component {
 public:
     void ShowCashAnimation() { animator->SetTrigger(AnimParams::CollectCash); }
 
-    Handle<Animator> animator;
+    Wired<Animator> animator;
 };
 
 }  // namespace brumvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -26,7 +27,7 @@ public:
     int prefIndex = -1;
     Prefab StockPileLayerPrefab;
     Prefab Dollar;
-    Handle<Object> MoneyInstanterPos;
+    Wired<Object> MoneyInstanterPos;
     float pileDistance = 0.177f;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -16,7 +17,7 @@ public:
     void StartWakeUp();
     void StopWakeUp();
 
-    Handle<Animator> animator;
+    Wired<Animator> animator;
 
 private:
     struct Contact {

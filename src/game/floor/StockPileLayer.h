@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -12,7 +13,7 @@ public:
     /// In the order they are filled.
     Handles<Object> DollarSpots;
     /// Looks like a full layer from the side. It starts inactive.
-    Handle<Object> block;
+    Wired<Object> block;
 
     /// Another layer lies on top, so one block can stand in for all the bills.
     void Bury() {

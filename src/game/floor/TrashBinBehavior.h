@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -11,9 +12,9 @@ class Tween;
 class TrashBinBehavior : public Component {
 public:
     /// The point the trash flies into.
-    Handle<Object> DustBin;
+    Wired<Object> DustBin;
     /// The lid.
-    Handle<Object> trashHead;
+    Wired<Object> trashHead;
     float delay = 0;
 
 private:

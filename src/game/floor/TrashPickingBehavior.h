@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -11,8 +12,8 @@ class TrashProducer;
 /// Hands a table's trash to a carrier who stands by with nothing but trash in hand.
 class TrashPickingBehavior : public Component {
 public:
-    Handle<TrashProducer> trashProducer;
-    Handle<TableManager> tableManager;
+    Wired<TrashProducer> trashProducer;
+    Wired<TableManager> tableManager;
 
 private:
     void OnTriggerStay(Object& other) override;

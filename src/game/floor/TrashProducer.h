@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -10,7 +11,7 @@ public:
     void ProduceTrash();
 
     Prefab trashPrefab;
-    Handle<Object> instantiatePoint;
+    Wired<Object> instantiatePoint;
     /// The table's trash, until a carrier takes it.
     Handle<Object> newTrash;
 };

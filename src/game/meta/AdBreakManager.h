@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "game/core/CanvasPanel.h"
 
 namespace brumvale {
@@ -20,8 +21,8 @@ public:
     /// The variants of the panel.
     Handles<Object> popups;
     CanvasPanel panel;
-    Handle<Object> adLoadingInObject;
-    Handle<Text> adLoadingInText;
+    Wired<Object> adLoadingInObject;
+    Wired<Text> adLoadingInText;
     float showAdTimer = 5;
     int rewardAmount = 30;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -17,11 +18,11 @@ public:
         if (!boosterAvailable) SwitchOn();
     }
 
-    Handle<ThirdPersonController> thirdPersonController;
-    Handle<Image> boosterFillImage;
-    Handle<Text> timerText;
-    Handle<Object> secImage;
-    Handle<Object> unlimitedText;
+    Wired<ThirdPersonController> thirdPersonController;
+    Wired<Image> boosterFillImage;
+    Wired<Text> timerText;
+    Wired<Object> secImage;
+    Wired<Object> unlimitedText;
 
 private:
     void Start() override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -15,7 +16,7 @@ public:
 
     Handles<Rect> stars3;
     Handles<Rect> stars4;
-    Handle<Rect> targetPoint;
+    Wired<Rect> targetPoint;
 
 private:
     struct Star {

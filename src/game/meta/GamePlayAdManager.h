@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -9,7 +10,7 @@ class Text;
 /// The HUD line that counts down the last seconds before each gameplay interstitial.
 class GamePlayAdManager : public Component {
 public:
-    Handle<Text> text;
+    Wired<Text> text;
     float maxTime = 45;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "game/core/CanvasPanel.h"
 #include "game/core/LevelRewards.h"
 
@@ -23,17 +24,17 @@ public:
     void UseDiamonds() const;
 
     CanvasPanel panel;
-    Handle<Object> dollarRewardObject;
+    Wired<Object> dollarRewardObject;
     Handle<Text> dollarRewardAmount;
-    Handle<Object> diamondRewardObject;
+    Wired<Object> diamondRewardObject;
     Handle<Text> diamondRewardAmount;
-    Handle<Object> zoneUnlockedObject;
-    Handle<Text> zoneUnlockedText;
-    Handle<Object> disturbingCustomerObject;
-    Handle<Text> levelNoText;
-    Handle<Text> levelNoTextHud;
-    Handle<Object> claimButton;
-    Handle<Object> notEnoughDiamondsObject;
+    Wired<Object> zoneUnlockedObject;
+    Wired<Text> zoneUnlockedText;
+    Wired<Object> disturbingCustomerObject;
+    Wired<Text> levelNoText;
+    Wired<Text> levelNoTextHud;
+    Wired<Object> claimButton;
+    Wired<Object> notEnoughDiamondsObject;
     int diamondsRequiredForDoubleReward = 4;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "engine/timing/RunningRoutine.h"
 
 namespace brumvale {
@@ -28,19 +29,19 @@ public:
     Handles<Button> buttons;
     Handles<Object> selected;
     Vec3 scaleOnSelected{1};
-    Handle<LayoutGroup> layoutGroup;
-    Handle<Object> Skin_panel;
+    Wired<LayoutGroup> layoutGroup;
+    Wired<Object> Skin_panel;
     Handles<Object> cameras;
     /// Hidden while the room is open.
     Handles<Object> UiObject;
     /// The mark on the floor, which goes with the first visit.
-    Handle<Object> walkRegion;
+    Wired<Object> walkRegion;
 
-    Handle<PlayerController> playerController;
-    Handle<Animator> animator;
-    Handle<AudioSource> audioSource;
+    Wired<PlayerController> playerController;
+    Wired<Animator> animator;
+    Wired<AudioSource> audioSource;
     /// The stand, and the way the player faces on it.
-    Handle<Object> playerTransform;
+    Wired<Object> playerTransform;
     Quat targetRot = kNoRotation;
     float lerpSpeed = 3;
 

@@ -99,7 +99,9 @@ void UIManager::DisableBoosterPanel() {
 void UIManager::SetPanel(Object& panel, bool open) {
     // A reward may close a panel that is not up, and must not take another one down with it.
     if (!open && !panel.IsActiveSelf()) return;
-    for (const auto& other : {SkateboardPanel, HoverBoardPanel, CapacityPanel, RobotPanel, VaultPanel, BoosterPanel}) {
+    const Handle<Object> panels[] = {SkateboardPanel, HoverBoardPanel, CapacityPanel,
+                                     RobotPanel,      VaultPanel,      BoosterPanel};
+    for (const Handle<Object>& other : panels) {
         if (other) other->SetActive(open && other.Get() == &panel);
     }
     PowerupsCanvas.SetOpen(open);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "game/core/CanvasPanel.h"
 
 namespace brumvale {
@@ -52,44 +53,44 @@ public:
     /// Restores the upgrades bought at the HR desk and the office.
     void InitHrAndOffice();
 
-    Handle<Text> moneyText;
-    Handle<Text> diamondText;
-    Handle<Text> starsText;
-    Handle<Image> starsFillImage;
-    Handle<Text> objectiveText;
+    Wired<Text> moneyText;
+    Wired<Text> diamondText;
+    Wired<Text> starsText;
+    Wired<Image> starsFillImage;
+    Wired<Text> objectiveText;
 
     /// The touch controls.
-    Handle<Object> cf2Canvas;
-    Handle<Object> exitCanvas;
-    Handle<Object> rateUsButton;
-    Handle<Object> notEnoughCashObject;
+    Wired<Object> cf2Canvas;
+    Wired<Object> exitCanvas;
+    Wired<Object> rateUsButton;
+    Wired<Object> notEnoughCashObject;
 
-    Handle<LevelComplete> levelComplete;
-    Handle<ShopManager> shopManager;
+    Wired<LevelComplete> levelComplete;
+    Wired<ShopManager> shopManager;
 
-    Handle<StaffUpgradeManager> staffUpgradeManager;
-    Handle<OfficeManager> officeManager;
-    Handle<Object> HR_panel;
-    Handle<Object> Office_panel;
+    Wired<StaffUpgradeManager> staffUpgradeManager;
+    Wired<OfficeManager> officeManager;
+    Wired<Object> HR_panel;
+    Wired<Object> Office_panel;
     /// Points at an upgrade that is free.
-    Handle<Object> hanGestureForHrandOffice;
+    Wired<Object> hanGestureForHrandOffice;
 
     CanvasPanel PowerupsCanvas;
-    Handle<Object> SkateboardPanel;
-    Handle<Object> HoverBoardPanel;
-    Handle<Object> CapacityPanel;
-    Handle<Object> RobotPanel;
-    Handle<Object> VaultPanel;
-    Handle<Object> BoosterPanel;
+    Wired<Object> SkateboardPanel;
+    Wired<Object> HoverBoardPanel;
+    Wired<Object> CapacityPanel;
+    Wired<Object> RobotPanel;
+    Wired<Object> VaultPanel;
+    Wired<Object> BoosterPanel;
 
     /// Under the HUD. The stations' floating buttons are made on it.
-    Handle<Object> PowerupsTimerCanvas;
+    Wired<Object> PowerupsTimerCanvas;
     /// The canvas of the stations' panels.
     CanvasPanel UpgradeCanvas;
     Handle<Object> MainCounter;
     Handle<Object> DrivThruPacking;
     Handle<Object> DrivThruDelivery;
-    Handle<CounterManager> counterManager;
+    Wired<CounterManager> counterManager;
 
 private:
     void Awake() override { instance = this; }

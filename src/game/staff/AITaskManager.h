@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/staff/TaskCycle.h"
 
 namespace brumvale {
@@ -23,14 +24,14 @@ public:
     void StopSleepFromSlap();
     void ResumeAfterSleep();
 
-    Handle<AITaskManagerPizzaCycle> aiTaskManagerPizzaCycle;
+    Wired<AITaskManagerPizzaCycle> aiTaskManagerPizzaCycle;
     Handle<Object>& donutCashCounter = cashCounter;
-    Handle<Object> packingTable;
-    Handle<Object> drivethruBoxPickupCounter;
-    Handle<Object> drivethruCashCounter;
+    Wired<Object> packingTable;
+    Wired<Object> drivethruBoxPickupCounter;
+    Wired<Object> drivethruCashCounter;
 
-    Handle<Object> sleepCanvas;
-    Handle<Image> sleepRadial;
+    Wired<Object> sleepCanvas;
+    Wired<Image> sleepRadial;
     float sleepDuration = 20;
     bool isSleeping = false;
     bool pauseSleepTimer = false;

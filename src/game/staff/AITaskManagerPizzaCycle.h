@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/staff/TaskCycle.h"
 
 namespace brumvale {
@@ -11,7 +12,7 @@ class AITaskManagerPizzaCycle : public TaskCycle {
 public:
     AITaskManagerPizzaCycle();
 
-    Handle<AITaskManager> aITaskManager;
+    Wired<AITaskManager> aITaskManager;
     Handle<Object>& pizzaCashCounter = cashCounter;
 
 private:

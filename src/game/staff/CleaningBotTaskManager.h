@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/staff/Worker.h"
 
 namespace brumvale {
@@ -10,7 +11,7 @@ class CleaningBotTaskManager : public Worker {
 public:
     enum class TaskState { Idle, CleanDirtyTable, TrashBox, goBackToInitialPosition };
 
-    Handle<Object> initialTransform;
+    Wired<Object> initialTransform;
     TaskState currentTaskState = TaskState::Idle;
 
 private:

@@ -10,7 +10,7 @@ namespace brumvale {
 /// it.
 class DeskTrigger : public PopObjects {
 protected:
-    explicit DeskTrigger(Handle<Object> UIManager::*deskPanel) : panel(deskPanel) {}
+    explicit DeskTrigger(Wired<Object> UIManager::*deskPanel) : panel(deskPanel) {}
 
 private:
     void OnTriggerEnter(Object& other) override { ShowPanel(other, true); }
@@ -20,7 +20,7 @@ private:
         if (PlayerController::OfPlayer(visitor)) (*UIManager::instance.*panel)->SetActive(shown);
     }
 
-    Handle<Object> UIManager::*panel;
+    Wired<Object> UIManager::*panel;
 };
 
 }  // namespace brumvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/HoldTimer.h"
 #include "game/floor/RadialTrigger.h"
 
@@ -15,8 +16,8 @@ public:
     void StartTimer() override;
     void OffRadial() override;
 
-    Handle<AITaskManager> aITaskManager;
-    Handle<PlayerTriggerDetection> playerTriggerDetection;
+    Wired<AITaskManager> aITaskManager;
+    Wired<PlayerTriggerDetection> playerTriggerDetection;
 
 private:
     void StopSleep();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/staff/UpgradePanel.h"
 
 namespace brumvale {
@@ -19,8 +20,8 @@ public:
     int currentProfit() const { return third.Level(); }
 
     std::vector<int> profitValues;
-    Handle<ThirdPersonController> thirdPersonController;
-    Handle<PlayerController> playerController;
+    Wired<ThirdPersonController> thirdPersonController;
+    Wired<PlayerController> playerController;
 
 private:
     void ApplySpeedIncrease(float currentSpeed) override;

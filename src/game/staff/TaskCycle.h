@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Wired.h"
 #include "game/staff/Round.h"
 #include "game/staff/Worker.h"
 
@@ -27,8 +28,8 @@ public:
     /// Every employee's round in this wing.
     Handles<TaskCycle> colleagues;
     /// Where to stand at this wing's pan and at the take-away shelf.
-    Handle<Object> cashCounter;
-    Handle<Object> pickUpCounterPos;
+    Wired<Object> cashCounter;
+    Wired<Object> pickUpCounterPos;
 
     /// The loads taken to the counter before one goes to the shelf.
     int firstTaskDoneMaxCount = 1;

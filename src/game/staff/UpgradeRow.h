@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "game/services/RewardCode.h"
 
 namespace brumvale {
@@ -43,9 +44,9 @@ public:
 
     /// One for each level.
     std::vector<int> costs;
-    Handle<Text> costText;
-    Handle<Button> upgradeButton;
-    Handle<Button> upgradeButtonAD;
+    Wired<Text> costText;
+    Wired<Button> upgradeButton;
+    Wired<Button> upgradeButtonAD;
     Handles<Object> levelImages;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -13,10 +14,10 @@ class PlayerController;
 /// its hands.
 class Worker : public Component {
 public:
-    Handle<PlayerController> player;
-    Handle<PathAgent> agent;
-    Handle<Animator> animator;
-    Handle<Object> TrashBox;
+    Wired<PlayerController> player;
+    Wired<PathAgent> agent;
+    Wired<Animator> animator;
+    Wired<Object> TrashBox;
 
 protected:
     /// Null stops the worker where it is.

@@ -41,7 +41,7 @@ struct Kind {
     std::string_view promise;
     Color color;
     PowerUpTimer TimerManager::*timer;
-    Handle<Object> UIManager::*panel;
+    Wired<Object> UIManager::*panel;
     void (UIManager::*open)();
     void (UIManager::*close)();
     void (PowerupsController::*claim)();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/scene/Wired.h"
 #include "engine/timing/RunningRoutine.h"
 #include "game/customers/WalkingCustomer.h"
 
@@ -32,12 +33,12 @@ public:
     int perDonutPrice = 10;
     float waitDuration = 60;
 
-    Handle<Canvas> scoreCanvas;
-    Handle<Text> Donutrequired_text;
-    Handle<Image> radialFill;
-    Handle<Text> timerText;
+    Wired<Canvas> scoreCanvas;
+    Wired<Text> Donutrequired_text;
+    Wired<Image> radialFill;
+    Wired<Text> timerText;
     /// The volume of the `DeliveryTrigger`, inactive until the rider waits.
-    Handle<Object> Trigger;
+    Wired<Object> Trigger;
 
     /// When he starts to wait, and after each donut but the last.
     Event<> onOrderShown;

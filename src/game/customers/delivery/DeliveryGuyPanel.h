@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/core/CanvasPanel.h"
 #include "game/customers/delivery/DeliveryGuyController.h"
 
@@ -15,10 +16,10 @@ public:
     void Hide() { panel.SetOpen(false); }
     bool isShowing() const { return panel.IsOpen(); }
 
-    Handle<DeliveryGuyController> deliveryGuyController;
+    Wired<DeliveryGuyController> deliveryGuyController;
     CanvasPanel panel;
-    Handle<Image> filledImage;
-    Handle<Text> donutsCountText;
+    Wired<Image> filledImage;
+    Wired<Text> donutsCountText;
 };
 
 }  // namespace brumvale

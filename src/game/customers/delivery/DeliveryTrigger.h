@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/DonutHandOver.h"
 #include "game/customers/delivery/DeliveryGuyController.h"
 
@@ -8,7 +9,7 @@ namespace brumvale {
 /// The volume in which the player hands the rider his donuts, for as long as he waits.
 class DeliveryTrigger : public DonutHandOver {
 public:
-    Handle<DeliveryGuyController> deliveryGuyController;
+    Wired<DeliveryGuyController> deliveryGuyController;
 
 private:
     int DonutsWanted() const override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "game/floor/kitchen/Surplus.h"
 
 namespace brumvale {
@@ -11,7 +12,7 @@ class PlayerController;
 class BoxStackCounter : public Component {
 public:
     /// Boxes stack along its z axis.
-    Handle<Object> panTransform;
+    Wired<Object> panTransform;
     float yOffset = 0.25f;
     /// Bottom first.
     Handles<Object> boxAvailableList;

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/SplineFollower.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "engine/timing/Time.h"
 
 namespace brumvale {
@@ -10,8 +11,8 @@ namespace brumvale {
 /// would find its queue point still closed, and drive through the others.
 class CarSpacing : public Component {
 public:
-    Handle<SplineFollower> follower;
-    Handle<SplineFollower> ahead;
+    Wired<SplineFollower> follower;
+    Wired<SplineFollower> ahead;
     float cruisingSpeed = 1;
     /// Between the cars' middles, along the road. No more than from one queue point to the next.
     float leastGap = 0;

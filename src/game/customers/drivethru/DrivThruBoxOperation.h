@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -20,14 +21,14 @@ public:
     int maxCapacity = 0;
     std::vector<int> maxCapacityList;
 
-    Handle<DonutStackCounter> _donutStackCounter;
+    Wired<DonutStackCounter> _donutStackCounter;
     /// The donuts' places in the open box.
     Handles<Object> DropPos;
     /// The open box, which shows only during a run.
-    Handle<Animator> packing_animator;
+    Wired<Animator> packing_animator;
     Prefab BoxObj;
-    Handle<Object> InstantiatePos;
-    Handle<Object> BoxStackPos;
+    Wired<Object> InstantiatePos;
+    Wired<Object> BoxStackPos;
     float yOffset = 0.25f;
 
 private:

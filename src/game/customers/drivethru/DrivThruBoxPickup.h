@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -10,7 +11,7 @@ class PlayerController;
 /// The volume in front of the packing table that hands its boxes to carriers, one carrier at a time.
 class DrivThruBoxPickup : public Component {
 public:
-    Handle<DrivThruBoxOperation> _drivThruBoxOperation;
+    Wired<DrivThruBoxOperation> _drivThruBoxOperation;
 
 private:
     void OnTriggerStay(Object& other) override { HandleCollision(other); }

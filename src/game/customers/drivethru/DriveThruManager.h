@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/SellingPoint.h"
 #include "game/customers/drivethru/carDetails.h"
 
@@ -22,7 +23,7 @@ public:
     Handles<brumvale::carDetails> carDetails;
     /// The cars that wait, head first.
     Handles<brumvale::carDetails> DriveThruQueueLine;
-    Handle<BoxStackCounter> boxStackCounter;
+    Wired<BoxStackCounter> boxStackCounter;
 
 private:
     void Awake() override { instance = this; }

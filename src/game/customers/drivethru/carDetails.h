@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -18,8 +19,8 @@ public:
 
     int TotalBoxRequired = 0;
     int initialBoxRequirement = 0;
-    Handle<Canvas> CarCanvas;
-    Handle<Text> Boxrequired_text;
+    Wired<Canvas> CarCanvas;
+    Wired<Text> Boxrequired_text;
     const AudioClip* horn = nullptr;
 };
 

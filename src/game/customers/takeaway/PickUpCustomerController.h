@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/QueueingCustomer.h"
 
 namespace brumvale {
@@ -25,16 +26,16 @@ public:
 
     ActiveState NpcActiveState = ActiveState::GoingTowardsQueueCounter;
     Handle<brumvale::PickUpQueueCounter> PickUpQueueCounter;
-    Handle<Object> HandPos;
-    Handle<Object> donutHandPos;
-    Handle<Object> pizzaHandPos;
+    Wired<Object> HandPos;
+    Wired<Object> donutHandPos;
+    Wired<Object> pizzaHandPos;
 
-    Handle<Canvas> scoreCanvas;
-    Handle<Object> donutCard;
-    Handle<Text> donutRequired_text;
-    Handle<Object> donutAndPizzaCard;
-    Handle<Text> donutRequired_text2;
-    Handle<Text> pizzaRequired_text;
+    Wired<Canvas> scoreCanvas;
+    Wired<Object> donutCard;
+    Wired<Text> donutRequired_text;
+    Wired<Object> donutAndPizzaCard;
+    Wired<Text> donutRequired_text2;
+    Wired<Text> pizzaRequired_text;
 
 private:
     void OnTargetReached() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -16,14 +17,14 @@ public:
     /// The end of the closing animation.
     void DeliverParcel();
 
-    Handle<Object> itemPos;
+    Wired<Object> itemPos;
     Vec3 itemScale{1};
     Vec3 parcelInHandScale{1};
     /// Disabled until the parcel closes.
-    Handle<Animator> animator;
+    Wired<Animator> animator;
     /// Otherwise it holds donuts.
     bool isPizzaParcel = false;
-    Handle<PickUpQueueCounter> pickUpQueueCounter;
+    Wired<PickUpQueueCounter> pickUpQueueCounter;
 };
 
 }  // namespace brumvale

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 #include "game/customers/LineCounter.h"
 #include "game/customers/LookPicker.h"
 #include "game/customers/takeaway/PickUpCustomerController.h"
@@ -26,21 +27,21 @@ public:
     /// Pizzas alone do not count: every order has donuts.
     bool HasStock() const override;
 
-    Handle<PickUpStackCounter> pickUpStackCounter;
+    Wired<PickUpStackCounter> pickUpStackCounter;
     /// How much the employees put on the shelf.
     int maxDonutLimit = 0;
     int maxPizzaLimit = 0;
     // Shown while the shelf has none.
-    Handle<Object> donutStick;
-    Handle<Object> pizzaStick;
+    Wired<Object> donutStick;
+    Wired<Object> pizzaStick;
 
     /// Where its customers come from, and leave.
-    Handle<Object> initPoint;
+    Wired<Object> initPoint;
     std::vector<Prefab> pickUpCustomerControllerPrefabs;
     Prefab parcelPrefab;
-    Handle<Object> parcelInitPoint;
+    Wired<Object> parcelInitPoint;
     Prefab parcelPizzaPrefab;
-    Handle<Object> pizzaPackingPoint;
+    Wired<Object> pizzaPackingPoint;
 
 private:
     /// The fields that belong to one product.

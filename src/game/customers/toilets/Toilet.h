@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "engine/timing/Routine.h"
 #include "engine/tween/Tween.h"
 
@@ -19,16 +20,16 @@ public:
     void MakeClean();
     bool IsDirty() const { return isDirty; }
 
-    Handle<ToiletsManager> toiletsManager;
-    Handle<Object> sitPlace;
+    Wired<ToiletsManager> toiletsManager;
+    Wired<Object> sitPlace;
     /// The lid, and its local angles.
-    Handle<Object> cammodCover;
+    Wired<Object> cammodCover;
     Vec3 cammodCover_cleanRot{0};
     Vec3 cammodCover_dirtRot{0};
     /// The sign that asks for a roll.
-    Handle<Object> TissueStick;
-    Handle<Object> dirtyParticles;
-    Handle<Object> cleanParticles;
+    Wired<Object> TissueStick;
+    Wired<Object> dirtyParticles;
+    Wired<Object> cleanParticles;
 
 private:
     void Start() override { Init(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 #include "engine/timing/Routine.h"
 
 namespace brumvale {
@@ -12,14 +13,14 @@ class ToiletsManager;
 /// The dispenser, which hands the player one roll for every dirty toilet.
 class ToiletRolls : public Component {
 public:
-    Handle<ToiletsManager> toiletsManager;
-    Handle<PlayerController> playerController;
+    Wired<ToiletsManager> toiletsManager;
+    Wired<PlayerController> playerController;
     Prefab tissuePrefab;
-    Handle<Object> tissueSpwanPoint;
+    Wired<Object> tissueSpwanPoint;
     /// On display while rolls are needed.
-    Handle<Object> tissueRoll;
+    Wired<Object> tissueRoll;
     /// Shown with it the first time.
-    Handle<Object> PickupTissueText;
+    Wired<Object> PickupTissueText;
 
 private:
     void Update() override;

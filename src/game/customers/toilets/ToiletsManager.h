@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "game/customers/toilets/NpcControllerForToilets.h"
 #include "game/customers/toilets/Toilet.h"
 
@@ -20,10 +21,10 @@ public:
     void DeleteFromQueueList(NpcControllerForToilets& diner) { std::erase(QueueLine, &diner); }
     Toilet* GetFreeToilet() const;
 
-    Handle<MoneyStockPile> moneyStockPile;
+    Wired<MoneyStockPile> moneyStockPile;
     float toiletUseWaitTime = 5;
     /// The entrance.
-    Handle<Object> mainPos;
+    Wired<Object> mainPos;
     // Front first.
     Handles<Object> linePos;
     Handles<NpcControllerForToilets> QueueLine;

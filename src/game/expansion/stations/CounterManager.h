@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/expansion/stations/UpgradeStation.h"
 
 namespace brumvale {
@@ -15,9 +16,9 @@ public:
     void UpgradeCounterByWatchingAd();
     void UpgradeCounterByWatchingByAd() { UnlockSpecialItemByAd(kSpecialModel); }
 
-    Handle<SellingPoint> cafeQueueCounter;
+    Wired<SellingPoint> cafeQueueCounter;
     /// The cashier.
-    Handle<Object> manager;
+    Wired<Object> manager;
 
 private:
     void Start() override { StartRoutine(CheckFor()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/expansion/stations/DonutMachineUpgradeManager.h"
 #include "game/expansion/stations/MachineStation.h"
 #include "game/floor/kitchen/DonutMakerBehaviour.h"
@@ -13,7 +14,7 @@ public:
 
     /// It has no default model, and a set of models of its own.
     bool isLevel2 = false;
-    Handle<DonutMakerBehaviour> donutMakerBehaviour;
+    Wired<DonutMakerBehaviour> donutMakerBehaviour;
     std::vector<int>& donutMakingValue = makingValue;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/expansion/stations/UpgradeStation.h"
 
 namespace brumvale {
@@ -18,7 +19,7 @@ public:
     /// Logged for an index beyond the last model.
     std::string_view noFurtherUpgrades;
     /// Its panel of the HUD.
-    Handle<Object> panel;
+    Wired<Object> panel;
 
 protected:
     void OnFirstPick() override;

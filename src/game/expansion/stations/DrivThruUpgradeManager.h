@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/expansion/stations/DrivThruStation.h"
 
 namespace brumvale {
@@ -21,10 +22,10 @@ public:
     void UpgradeDriveThruByWatchingAd();
     void UpgradeDriveThruByWatchingByAd() { driveThru->UnlockSpecialItemByAd(UpgradeStation::kSpecialModel); }
 
-    Handle<DrivThruStation> packingTable;
+    Wired<DrivThruStation> packingTable;
     /// The window.
-    Handle<DrivThruStation> driveThru;
-    Handle<Text> driveThruCurrentIndexText;
+    Wired<DrivThruStation> driveThru;
+    Wired<Text> driveThruCurrentIndexText;
 
 private:
     void Awake() override { instance = this; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/customers/drivethru/DrivThruBoxOperation.h"
 #include "game/expansion/stations/DrivThruStation.h"
 
@@ -10,7 +11,7 @@ class PackingTableStation : public DrivThruStation {
 public:
     PackingTableStation() { noFurtherUpgrades = "No further upgrades available for Packing Table."; }
 
-    Handle<DrivThruBoxOperation> drivThruBoxOperation;
+    Wired<DrivThruBoxOperation> drivThruBoxOperation;
 
 private:
     void Apply(int model) override {

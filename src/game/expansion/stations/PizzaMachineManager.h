@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/scene/Wired.h"
 #include "game/expansion/stations/MachineStation.h"
 #include "game/expansion/stations/PizzaMachineUpgradeManager.h"
 #include "game/floor/kitchen/PizzaMakerBehaviour.h"
@@ -12,7 +13,7 @@ class PizzaMachineManager : public MachineStation {
 public:
     void ShowUpgradePanel() override { PizzaMachineUpgradeManager::instance->ShowCanvas(*this); }
 
-    Handle<PizzaMakerBehaviour> pizzaMakerBehaviour;
+    Wired<PizzaMakerBehaviour> pizzaMakerBehaviour;
     std::vector<int>& pizzaMakingValue = makingValue;
 
 private:

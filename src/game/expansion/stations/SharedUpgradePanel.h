@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Wired.h"
 #include "engine/ui/Sprite.h"
 #include "game/expansion/stations/UpgradeStation.h"
 #include "game/services/RewardCode.h"
@@ -35,7 +36,7 @@ public:
     /// The reward of the ad.
     void UpgradeByWatchingByAd();
 
-    Handle<Object> upgradeCanvas;
+    Wired<Object> upgradeCanvas;
     Handles<Image> icons;
     Handles<Text> captions;
 

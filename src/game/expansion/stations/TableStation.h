@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/expansion/stations/UpgradeStation.h"
 
 namespace brumvale {
@@ -10,7 +11,7 @@ public:
     void ActivateTable(int tableIndex) { Choose(tableIndex); }
 
     /// The object of the table's dining component.
-    Handle<Object> TableManager;
+    Wired<Object> TableManager;
 
 private:
     void Start() override { StartRoutine(InitTable()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/expansion/stations/UpgradeStation.h"
 
 namespace brumvale {
@@ -20,8 +21,8 @@ public:
     Handles<Object> selectButtons;
     /// Each takes the place of a select button while its model is the chosen one.
     Handles<Object> inUseMarks;
-    Handle<Object> upgradeCounterUsingDiamondObject;
-    Handle<Object> upgradeCounterBywatchingAddObject;
+    Wired<Object> upgradeCounterUsingDiamondObject;
+    Wired<Object> upgradeCounterBywatchingAddObject;
 
     /// A panel may serve many stations, and only this one may change it.
     Handle<UpgradeStation> shownFor;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/Wired.h"
 #include "game/expansion/CurrentTask.h"
 
 namespace brumvale {
@@ -40,12 +41,12 @@ public:
     /// For the looks that go with a model, such as a table's chairs.
     Event<int> modelShown;
 
-    Handle<CurrentTask> _upgradeTask;
+    Wired<CurrentTask> _upgradeTask;
     /// The whole key of the stored model.
     std::string PlayerPrefKey;
     int diamondsRequiredForUpgrade = 3;
-    Handle<UpgradeButtons> buttons;
-    Handle<WorldToScreenCanvas> worldToScreenCanvas;
+    Wired<UpgradeButtons> buttons;
+    Wired<WorldToScreenCanvas> worldToScreenCanvas;
 
 protected:
     /// What a model does. It is also told of the default one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/scene/Wired.h"
 #include "game/customers/drivethru/DriveThruManager.h"
 #include "game/expansion/stations/DrivThruStation.h"
 
@@ -11,8 +12,8 @@ class WindowStation : public DrivThruStation {
 public:
     WindowStation() { noFurtherUpgrades = "No further upgrades available for Drive Thru."; }
 
-    Handle<DriveThruManager> driveThruManager;
-    Handle<Object> driveThruEmploy;
+    Wired<DriveThruManager> driveThruManager;
+    Wired<Object> driveThruEmploy;
 
 private:
     void Apply(int model) override {

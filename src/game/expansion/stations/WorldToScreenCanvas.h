@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 #include "game/core/Tags.h"
 
 namespace brumvale {
@@ -17,13 +18,13 @@ public:
     /// The button's click.
     void ShowRelatedCanvas();
 
-    Handle<UpgradeStation> station;
+    Wired<UpgradeStation> station;
     Prefab buttonPrefab;
-    Handle<Object> worldPointReference;
+    Wired<Object> worldPointReference;
     std::string_view triggeringTag = Tags::Player;
     /// Null until the player first comes near.
     Handle<Object> instantiatedButton;
-    Handle<Object> arrow;
+    Wired<Object> arrow;
     /// Shown for a moment when the unbought station appears; optional.
     Handle<VirtualCamera> nextCamera;
     /// What the names of the station's analytics events begin with.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -16,9 +17,9 @@ public:
     /// Walks the player out and gives him his controls back.
     void Leave();
 
-    Handle<ThirdPersonController> player;
+    Wired<ThirdPersonController> player;
     /// Disabled between visits.
-    Handle<PlayerManager> clerk;
+    Wired<PlayerManager> clerk;
     /// Active during a visit: the room's camera, its screen and what keeps the clerk in.
     Handles<Object> duringVisit;
     /// Where the player ends up, outside the volume.

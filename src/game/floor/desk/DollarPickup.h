@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/desk/Dollars.h"
 
 namespace brumvale {
@@ -7,7 +8,7 @@ namespace brumvale {
 /// A volume that collects the dollar props that come into it.
 class DollarPickup : public Component {
 public:
-    Handle<Text> MoneyCounter;
+    Wired<Text> MoneyCounter;
 
 private:
     void OnTriggerEnter(Object& other) override { Dollars::Collect(other, *MoneyCounter); }

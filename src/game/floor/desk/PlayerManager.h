@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -19,8 +20,8 @@ public:
 
     int CarriedPapers() const { return static_cast<int>(papers.size()) - 1; }
 
-    Handle<Object> paperPlace;
-    Handle<Text> MoneyCounter;
+    Wired<Object> paperPlace;
+    Wired<Text> MoneyCounter;
     float playerSpeed = 5;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -14,10 +15,10 @@ class UnlockDesk : public Component {
 public:
     static constexpr int kStartingBalance = 1000;
 
-    Handle<Object> unlockProgressObj;
-    Handle<Image> progressBar;
-    Handle<Text> dollarAmount;
-    Handle<Text> MoneyCounter;
+    Wired<Object> unlockProgressObj;
+    Wired<Image> progressBar;
+    Wired<Text> dollarAmount;
+    Wired<Text> MoneyCounter;
     int deskPrice = 1;
     Event<> unlocked;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -15,9 +16,9 @@ public:
 
     void ShowEmptySign(bool shown) const;
 
-    Handle<Animator> female_anim;
+    Wired<Animator> female_anim;
     /// Its children are the spots of one row of props.
-    Handle<Object> DollarPlace;
+    Wired<Object> DollarPlace;
     Prefab Dollar;
 
 private:

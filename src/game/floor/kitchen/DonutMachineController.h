@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/kitchen/DonutMakerBehaviour.h"
 
 namespace brumvale {
@@ -9,9 +10,9 @@ class DonutMachineController : public Component {
 public:
     void Makedonut() { donutMakerBehaviour->Make(*instantiatePoint, donutPlace); }
 
-    Handle<DonutMakerBehaviour> donutMakerBehaviour;
-    Handle<Object> instantiatePoint;
-    Handle<Object> donutPlace;
+    Wired<DonutMakerBehaviour> donutMakerBehaviour;
+    Wired<Object> instantiatePoint;
+    Wired<Object> donutPlace;
 
 private:
     static constexpr float kFirstDonutDelay = 0.5f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/kitchen/DropArea.h"
 
 namespace brumvale {
@@ -9,7 +10,7 @@ class DonutStackCounter : public DropArea {
 public:
     DonutStackCounter() { pans.push_back({kDonuts, panTransform, donutAvailableList, kDonutHeight}); }
 
-    Handle<Object> panTransform;
+    Wired<Object> panTransform;
     /// Bottom first.
     Handles<Object> donutAvailableList;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Wired.h"
 #include "game/floor/Product.h"
 #include "game/floor/kitchen/Surplus.h"
 
@@ -43,7 +44,7 @@ private:
     Routine Drop(Pan* pan);
     void Land(Object& item, Pan& pan);
 
-    Handle<Collider> collider;
+    Wired<Collider> collider;
     Handle<PlayerController> playerController;
     Handles<PlayerController> collisionQueue;
     bool isProcessing = false;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/scene/Wired.h"
 #include "game/floor/Product.h"
 
 namespace brumvale {
@@ -11,7 +12,7 @@ class ProductMaker;
 /// The volume in front of a machine, which hands its products to the carriers in it, one at a time.
 class PickArea : public Component {
 public:
-    Handle<ProductMaker> maker;
+    Wired<ProductMaker> maker;
 
 protected:
     explicit PickArea(const Product& handed) : product(handed) {}

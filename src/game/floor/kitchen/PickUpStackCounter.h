@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/kitchen/DropArea.h"
 
 namespace brumvale {
@@ -14,9 +15,9 @@ public:
     bool CanHaveMoreDonuts() const;
     bool CanHaveMorePizzas() const;
 
-    Handle<PickUpQueueCounter> pickUpQueueCounter;
-    Handle<Object> donutPlace;
-    Handle<Object> pizzaPlace;
+    Wired<PickUpQueueCounter> pickUpQueueCounter;
+    Wired<Object> donutPlace;
+    Wired<Object> pizzaPlace;
     // Bottom first.
     Handles<Object> donutAvailableList;
     Handles<Object> pizzaAvailableList;

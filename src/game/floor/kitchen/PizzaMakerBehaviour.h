@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/kitchen/ProductMaker.h"
 
 namespace brumvale {
@@ -17,8 +18,8 @@ public:
     const int& pizzaMade = made;
     const bool& canCreatePizza = canCreate;
     std::vector<Prefab>& pizzaPrefeb = prefabs;
-    Handle<Object> instantiatePoint;
-    Handle<Object> pizzaPlace;
+    Wired<Object> instantiatePoint;
+    Wired<Object> pizzaPlace;
 
 private:
     static constexpr float kPizzaHeight = 0.15f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/floor/kitchen/DropArea.h"
 
 namespace brumvale {
@@ -9,7 +10,7 @@ class PizzaStackCounter : public DropArea {
 public:
     PizzaStackCounter() { pans.push_back({kPizzas, panTransform, pizzaAvailableList, yOffset}); }
 
-    Handle<Object> panTransform;
+    Wired<Object> panTransform;
     /// Bottom first.
     Handles<Object> pizzaAvailableList;
 

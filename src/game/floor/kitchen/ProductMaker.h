@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -24,10 +25,10 @@ public:
     /// The looks, used in turn.
     std::vector<Prefab> prefabs;
     std::vector<float> machineSpeeds;
-    Handle<Object> parentObject;
+    Wired<Object> parentObject;
     Handles<Animator> animators;
     Handles<AudioSource> audioSources;
-    Handle<Object> maxObject;
+    Wired<Object> maxObject;
     bool start = true;
 
 protected:

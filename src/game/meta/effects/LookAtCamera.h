@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -13,7 +14,7 @@ private:
     void Start() override;
     void Update() override;
 
-    Handle<Object> target;
+    Wired<Object> target;
 };
 
 }  // namespace brumvale

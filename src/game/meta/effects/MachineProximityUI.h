@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -9,7 +10,7 @@ namespace brumvale {
 class MachineProximityUI : public Component {
 public:
     Prefab canvasPrefab;
-    Handle<Object> canvasSpawnPoint;
+    Wired<Object> canvasSpawnPoint;
 
 private:
     void Start() override {

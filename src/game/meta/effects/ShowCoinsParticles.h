@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -19,11 +20,11 @@ public:
         RawImage->SetActive(true);
     }
 
-    Handle<ParticleSystem> particleSystem;
+    Wired<ParticleSystem> particleSystem;
     /// Takes the camera's pose, and holds the particles in front of it.
-    Handle<Object> cameraObj;
+    Wired<Object> cameraObj;
     /// Their glow on the HUD.
-    Handle<Object> RawImage;
+    Wired<Object> RawImage;
 };
 
 }  // namespace brumvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "engine/timing/Time.h"
 
 namespace brumvale {
@@ -8,7 +9,7 @@ namespace brumvale {
 /// Trails a target at an offset.
 class ArrowFollow : public Component {
 public:
-    Handle<Object> target;
+    Wired<Object> target;
     float followSpeed = 5;
     Vec3 offset{0, 2, -5};
 

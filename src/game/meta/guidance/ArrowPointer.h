@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -13,12 +14,12 @@ public:
     void NavigateToCurrentTarget();
     void NavigateToCurrentTargetInStart();
 
-    Handle<Object> arrow;
+    Wired<Object> arrow;
     float rotationSpeed = 5;
-    Handle<VirtualCamera> navigateCam;
-    Handle<Object> navigateButton;
+    Wired<VirtualCamera> navigateCam;
+    Wired<Object> navigateButton;
     /// What `navigateCam` is aimed at.
-    Handle<Object> navigateObject;
+    Wired<Object> navigateObject;
 
 private:
     void Update() override;
@@ -28,7 +29,7 @@ private:
     Routine LookAway(float hold);
     void TurnToTarget() const;
 
-    Handle<Object> targetPoint;
+    Wired<Object> targetPoint;
     bool show = true;
     bool navigating = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -9,12 +10,12 @@ class Rect;
 /// An arrow on the screen that turns towards a thing in the world while that thing is out of view.
 class GyroPointer : public Component {
 public:
-    Handle<Object> target;
+    Wired<Object> target;
     /// Kept at the target's screen point.
-    Handle<Rect> targetRect;
-    Handle<Object> uiArrow;
+    Wired<Rect> targetRect;
+    Wired<Object> uiArrow;
     /// Points to the right before it is turned.
-    Handle<Rect> gyro;
+    Wired<Rect> gyro;
 
 private:
     void Update() override;

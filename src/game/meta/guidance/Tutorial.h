@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -41,15 +42,15 @@ public:
 
     std::array<Handle<Object>, ArrowCount> arrows;
     /// The first machine, which stands still until there is a counter.
-    Handle<DonutMakerBehaviour> donutMakerBehaviour;
+    Wired<DonutMakerBehaviour> donutMakerBehaviour;
     /// That of the second table.
-    Handle<CurrentTask> tableTask;
+    Wired<CurrentTask> tableTask;
     Handle<VirtualCamera> CallCamera;
     Handle<VirtualCamera> VIPCamera;
     Handle<VirtualCamera> VeloggerGuyCamera;
     Handle<VirtualCamera> DeliveryGuyCamera;
     /// The hint on how to walk.
-    Handle<Object> movementObject;
+    Wired<Object> movementObject;
     bool TutorialComplete = false;
 
 private:

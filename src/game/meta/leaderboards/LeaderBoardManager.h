@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -21,8 +22,8 @@ public:
     void HomeBtnPressed();
 
     GamePlayerData GameData;
-    Handle<Object> PlayerStatsPrefabContainer;
-    Handle<ScrollView> scrollRect;
+    Wired<Object> PlayerStatsPrefabContainer;
+    Wired<ScrollView> scrollRect;
 
     int StartRank = 200;
     float SwapDurationTime = 0.4f;

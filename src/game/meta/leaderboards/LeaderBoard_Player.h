@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -21,11 +22,11 @@ public:
     int Rank = 0;
     std::string PlayerName;
 
-    Handle<Text> _PlayerName;
-    Handle<Text> _PlayerRank;
-    Handle<Text> _PlayerScore;
+    Wired<Text> _PlayerName;
+    Wired<Text> _PlayerRank;
+    Wired<Text> _PlayerScore;
     /// Shown on the player's row only.
-    Handle<Image> background;
+    Wired<Image> background;
 
 private:
     void Label(std::string name, int rank, std::string_view value);

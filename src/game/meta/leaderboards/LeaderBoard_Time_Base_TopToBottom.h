@@ -2,6 +2,7 @@
 
 #include "engine/core/Outside.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 #include "engine/timing/Await.h"
 #include "game/meta/leaderboards/LeaderBoardManager.h"
 
@@ -13,7 +14,7 @@ public:
     LeaderBoard_Time_Base_TopToBottom()
         : LeaderBoardManager({.timed = true, .direction = 1, .startOffset = 0, .drops = true, .startScore = 200}) {}
 
-    Handle<Object> NoInternetPanel;
+    Wired<Object> NoInternetPanel;
 
 private:
     Routine PlayUpdate(float target) override {

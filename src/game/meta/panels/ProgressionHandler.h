@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "engine/ui/Sprite.h"
 
 namespace brumvale {
@@ -17,14 +18,14 @@ public:
     static void UnlockPizzaShop();
     static bool IsPizzaShopUnlocked();
 
-    Handle<Object> progressionPanel;
-    Handle<Image> backGroundImage;
+    Wired<Object> progressionPanel;
+    Wired<Image> backGroundImage;
     std::array<Sprite, 2> backGroundSprite;
-    Handle<Image> progressImage;
+    Wired<Image> progressImage;
     std::array<Sprite, 2> progressSprite;
     std::array<Handle<Object>, 2> youAreHereLable;
-    Handle<Object> pizzaClosedLable;
-    Handle<Object> pizzaCustomers;
+    Wired<Object> pizzaClosedLable;
+    Wired<Object> pizzaCustomers;
 };
 
 }  // namespace brumvale

@@ -2,6 +2,7 @@
 
 #include "engine/core/Outside.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -17,7 +18,7 @@ public:
                                   .chooserTitle = "Share via"});
     }
 
-    Handle<Object> sharePanel;
+    Wired<Object> sharePanel;
 };
 
 }  // namespace brumvale

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -21,9 +22,9 @@ public:
     Handle<Object> skateBoardIcon;
     Handle<Object> maxSpeedIcon;
     Handle<Object> robotCleanerIcon;
-    Handle<Object> skateBoardTimer;
-    Handle<Object> maxSpeedTimer;
-    Handle<Object> robotCleanerimer;
+    Wired<Object> skateBoardTimer;
+    Wired<Object> maxSpeedTimer;
+    Wired<Object> robotCleanerimer;
 
 private:
     enum class Turn { Skateboard, MaxSpeed, Robot };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -17,9 +18,9 @@ public:
     bool Tick();
     void ShowOffer(bool offered) const;
 
-    Handle<Object> offerObj;
-    Handle<Object> timerObj;
-    Handle<Text> timerText;
+    Wired<Object> offerObj;
+    Wired<Object> timerObj;
+    Wired<Text> timerText;
 
 private:
     float secondsLeft = 0;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -32,13 +33,13 @@ public:
     void DisableRobot();
 
     /// The player's model, which stands on the board.
-    Handle<Object> playerObj;
-    Handle<Object> SkateBoard;
-    Handle<Object> HoverBoard;
-    Handle<Animator> _playeranimator;
-    Handle<ThirdPersonController> thirdPersonController;
-    Handle<PlayerController> playerController;
-    Handle<CleaningBotTaskManager> cleaningBotTaskManager;
+    Wired<Object> playerObj;
+    Wired<Object> SkateBoard;
+    Wired<Object> HoverBoard;
+    Wired<Animator> _playeranimator;
+    Wired<ThirdPersonController> thirdPersonController;
+    Wired<PlayerController> playerController;
+    Wired<CleaningBotTaskManager> cleaningBotTaskManager;
 
     float maxSpeedSkateboard = 0;
     float maxSpeedScooty = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Wired.h"
 #include "game/meta/powerups/PowerUpTimer.h"
 
 namespace brumvale {
@@ -31,7 +32,7 @@ public:
     PowerUpTimer hoverBoard;
     PowerUpTimer robot;
     float countdownTime = 20;
-    Handle<PowerupsController> powerupsController;
+    Wired<PowerupsController> powerupsController;
 
 private:
     void Awake() override { instance = this; }

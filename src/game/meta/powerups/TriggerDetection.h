@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -14,7 +15,7 @@ public:
 
     TriggerDetection(PanelSwitch open, PanelSwitch close) : openPanel(open), closePanel(close) {}
 
-    Handle<ThirdPersonController> thirdPersonController;
+    Wired<ThirdPersonController> thirdPersonController;
 
 private:
     static constexpr float waitTimer = 0.25f;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Wired.h"
 #include "game/meta/prizes/PrizePanel.h"
 
 namespace brumvale {
@@ -32,15 +33,15 @@ public:
     void ResetTimer();
 
     std::vector<Prize> prizes;
-    Handle<Object> panel;
-    Handle<Animator> motorcycle;
-    Handle<Object> smoke;
-    Handle<Button> freeRewardBtn;
+    Wired<Object> panel;
+    Wired<Animator> motorcycle;
+    Wired<Object> smoke;
+    Wired<Button> freeRewardBtn;
     Handles<Object> tick;
     /// The road, which starts at its bottom end and scrolls by `kSteps` step lengths.
-    Handle<ScrollView> content;
-    Handle<Object> deliveryIcon;
-    Handle<Text> timeTxt;
+    Wired<ScrollView> content;
+    Wired<Object> deliveryIcon;
+    Wired<Text> timeTxt;
 
 private:
     void Awake() override { instance = this; }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "game/meta/prizes/Prize.h"
 
 namespace brumvale {
@@ -16,8 +17,8 @@ public:
     void PlayEffect(bool isCash);
     void StopEffect();
 
-    Handle<Object> cashEffect;
-    Handle<Object> DiamondEffect;
+    Wired<Object> cashEffect;
+    Wired<Object> DiamondEffect;
 
 protected:
     static void LogEvent(std::string_view name);

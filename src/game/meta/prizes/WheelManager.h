@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/scene/Wired.h"
 #include "engine/ui/Sprite.h"
 #include "game/meta/prizes/PrizePanel.h"
 
@@ -26,12 +27,12 @@ public:
 
     /// By segment.
     std::vector<Prize> prizes;
-    Handle<WheelSpinner> wheel;
-    Handle<Button> spinButton;
-    Handle<Object> spinWheel;
-    Handle<Object> rewardPnl;
-    Handle<Text> rewardTxt;
-    Handle<Image> rewardIcon;
+    Wired<WheelSpinner> wheel;
+    Wired<Button> spinButton;
+    Wired<Object> spinWheel;
+    Wired<Object> rewardPnl;
+    Wired<Text> rewardTxt;
+    Wired<Image> rewardIcon;
     /// Cash, then a diamond.
     std::array<Sprite, 2> rewardSprite;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "game/core/CanvasPanel.h"
 #include "game/core/DateText.h"
 #include "game/meta/race/RaceField.h"
@@ -21,9 +22,9 @@ public:
 
     std::chrono::seconds scoreUpdateInterval{1200};
     CanvasPanel panel;
-    Handle<RaceBoard> board;
-    Handle<Object> dailyAchievemntCongratulations;
-    Handle<Text> rewardAmount;
+    Wired<RaceBoard> board;
+    Wired<Object> dailyAchievemntCongratulations;
+    Wired<Text> rewardAmount;
 
 private:
     void Start() override;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 #include "game/meta/race/RaceEntry.h"
 
 namespace brumvale {
@@ -24,7 +25,7 @@ public:
     Handles<Object> leftArrows;
     Handles<Object> rightArrows;
     Handles<Object> highliter;
-    Handle<Text> timerText;
+    Wired<Text> timerText;
 
 private:
     Routine TransitionScores(std::vector<RaceEntry> entries) const;

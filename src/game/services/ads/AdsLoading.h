@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -18,11 +19,11 @@ public:
     void NotInternetClose() { _noInternet->SetActive(false); }
     void OpenWifiSettingsScreen(bool isWifi);
 
-    Handle<Object> _noRewarded;
+    Wired<Object> _noRewarded;
     Prefab noRewardedCopy;  ///< The recipe of `_noRewarded`.
     float _noRewardedDuration = 2;
-    Handle<Object> _wait;
-    Handle<Object> _noInternet;
+    Wired<Object> _wait;
+    Wired<Object> _noInternet;
 
 private:
     void HideLoading();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -18,9 +19,9 @@ public:
 
     void Awake() override;
 
-    Handle<Object> screen;
-    Handle<Button> acceptButton;
-    Handle<Button> declineButton;
+    Wired<Object> screen;
+    Wired<Button> acceptButton;
+    Wired<Button> declineButton;
 
 private:
     std::function<void(bool)> onAnswered;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Wired.h"
 
 namespace brumvale {
 
@@ -26,10 +27,10 @@ public:
     void Awake() override;
     void Update() override;
 
-    Handle<Object> screen;
-    Handle<Button> closeButton;
-    Handle<Text> secondsText;
-    Handle<Image> progress;
+    Wired<Object> screen;
+    Wired<Button> closeButton;
+    Wired<Text> secondsText;
+    Wired<Image> progress;
 
 private:
     void ShowTimeLeft();
