@@ -13,6 +13,11 @@
 
 namespace brumvale {
 
+GameFixture::~GameFixture() {
+    for (const std::string& line : logged)
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("no clip of its animator")));
+}
+
 int GameFixture::PriceOf(AreaId area) {
     return ReadAreaRecord(ReadTuning("shop"), area).price;
 }

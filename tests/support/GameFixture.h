@@ -14,6 +14,9 @@ class PlayerController;
 /// The real scene, on a save that the test may prepare first.
 class GameFixture : public EngineFixture {
 protected:
+    /// Fails the test if the scene set an animator parameter that none of its clips reads.
+    ~GameFixture() override;
+
     static int PriceOf(AreaId area);
 
     /// Loads the scene and runs it until the loading screen has gone and the controls are there.

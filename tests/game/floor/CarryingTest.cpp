@@ -1,3 +1,4 @@
+#include "content/animations/Controllers.h"
 #include "content/shop/people/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -90,7 +91,7 @@ TEST_P(Carrying, APanEmptiesTwoCarriersOneOfThemAnEmployeeWithoutTasks) {
     employee.SetActive(false);
     employee.SetTag(Tags::Employee);
     employee.Add<CapsuleCollider>(ColliderKind::Body, 0.4f, 2.0f);
-    PlayerController& second = AddCarrier(employee, employee.Add<Animator>(), {});
+    PlayerController& second = AddCarrier(employee, employee.Add<Animator>(animations::Employee()), {});
     Hand(second, Kind(), 3);
     Hand(Carrier(), Kind(), 4);
 
