@@ -45,10 +45,13 @@ const RenderTarget& Renderer::Draw() {
     if (size != size_) Resize(size);
     ReturnFreedMemoryNowAndThen();
 
-    world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id());
+    clock_.Start();
+    world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id(), clock_);
     // The first picture has no world in it, and need not wait for the filter to be compiled.
     if (edgeFilter_ && !world_.List().Main().Batches().empty()) edgeFilter_->Apply();
+    clock_.Lap(StageClock::kFilter);
     ui_.Draw();
+    clock_.Lap(StageClock::kUi);
     if (multisampled_) multisampled_->CopyTo(picture_->Id());
     return *picture_;
 }
@@ -56,7 +59,7 @@ const RenderTarget& Renderer::Draw() {
 FrameStats Renderer::Stats() const {
     const DrawList& list = world_.List();
     return {list.Main().TriangleCount(), Count(list.Main().Batches()), list.Shadows().TriangleCount(),
-            Count(list.Shadows().Batches())};
+            Count(list.Shadows().Batches()), clock_.Last()};
 }
 
 void Renderer::Resize(const glm::ivec2& size) {

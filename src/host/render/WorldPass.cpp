@@ -24,8 +24,9 @@ void WorldPass::Resize(const glm::ivec2& size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.Id(), 0);
 }
 
-void WorldPass::Draw(GLuint framebuffer) {
+void WorldPass::Draw(GLuint framebuffer, StageClock& clock) {
     list_.Build(shadowSize_);
+    clock.Lap(StageClock::kList);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -37,8 +38,10 @@ void WorldPass::Draw(GLuint framebuffer) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_.Id());
     DrawShadows();
+    clock.Lap(StageClock::kShadows);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     DrawSurfaces();
+    clock.Lap(StageClock::kSurfaces);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

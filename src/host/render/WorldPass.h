@@ -3,6 +3,7 @@
 #include "engine/graphics/DrawList.h"
 #include "host/render/MeshDrawer.h"
 #include "host/render/ShaderProgram.h"
+#include "host/render/StageClock.h"
 
 namespace brumvale {
 
@@ -12,7 +13,7 @@ public:
     /// Fits the shadow map to a picture of this size. Call it before the first `Draw`.
     void Resize(const glm::ivec2& size);
 
-    void Draw(GLuint framebuffer);
+    void Draw(GLuint framebuffer, StageClock& clock);
 
     /// What was drawn last.
     const DrawList& List() const { return list_; }
