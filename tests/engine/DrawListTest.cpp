@@ -56,6 +56,36 @@ TEST_F(DrawListTest, SomethingOutOfViewStillCastsItsShadowIntoIt) {
     EXPECT_EQ(list.Shadows().TriangleCount(), 2);
 }
 
+TEST_F(DrawListTest, WhatStandsStillKeepsItsShadowUntilItMovesOrGoes) {
+    auto& square = Put({0, 0, 0});
+    SquaresSeen();
+    EXPECT_EQ(list.Shadows().TriangleCount(), 2);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
+
+    Advance(2);
+    SquaresSeen();
+    const auto settled = list.StillVersion();
+    EXPECT_EQ(list.Shadows().TriangleCount(), 0);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 2);
+    Step();
+    SquaresSeen();
+    EXPECT_EQ(list.StillVersion(), settled);
+
+    square.Owner().SetPosition({1, 0, 0});
+    SquaresSeen();
+    EXPECT_NE(list.StillVersion(), settled);
+    EXPECT_EQ(list.Shadows().TriangleCount(), 2);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
+
+    Advance(2);
+    SquaresSeen();
+    const auto resettled = list.StillVersion();
+    square.SetEnabled(false);
+    SquaresSeen();
+    EXPECT_NE(list.StillVersion(), resettled);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
+}
+
 TEST_F(DrawListTest, RepeatedMeshesAreInstancedSingleOnesMergedAndTransparentOnesLast) {
     Put({0, 0, 0}, FlatSquare(), kGlass);
     const MeshPtr bill = FlatSquare();

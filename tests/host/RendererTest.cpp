@@ -38,5 +38,30 @@ TEST_F(RendererTest, DrawsTrueColoursShadowsMirroredThingsAndMarksAtEitherQualit
     }
 }
 
+TEST_F(RendererTest, AShadowThatIsKeptGoesWithWhatCastIt) {
+    constexpr int kSide = 160;
+    const Vec3 shaded{0, 0, -4};
+    Spawn("Floor").Add<MeshRenderer>(FlatSquare(100), kMatt, Rgb(0xc8c8c8));
+    Object& roof = Spawn("Roof", shaded + kToSun * 6.0f);
+    roof.Add<MeshRenderer>(FlatSquare(2), kMatt);
+    AddCamera(Scene::Root(), "Camera");
+    Step();
+
+    Offscreen screen(kSide, kSide, Quality::Low);
+    const auto redAt = [&](const Vec3& point) {
+        const glm::ivec2 pixel = Camera::Current().WorldToScreen(point);
+        return static_cast<int>(screen.Capture().at(pixel.y * kSide + pixel.x).r);
+    };
+    const int lit = redAt(shaded + Vec3(3, 0, 0));
+    Advance(2);
+    EXPECT_LT(redAt(shaded), lit - 25);
+    screen.Draw();
+    EXPECT_LT(redAt(shaded), lit - 25);
+
+    roof.SetPosition(roof.Position() + Vec3(8, 0, 0));
+    Step();
+    EXPECT_NEAR(redAt(shaded), lit, 4);
+}
+
 }  // namespace
 }  // namespace brumvale

@@ -73,7 +73,7 @@ void ForEachView(DrawList& list, const std::function<void(const Shot&)>& built) 
         const Shot shot{Vec3(place.x, rig.aimHeight, place.y) - rotation * kForward * rig.distance, rotation,
                         rig.fieldOfView};
         Camera::Current().SetShot(shot);
-        list.Build(Vec2(1024));
+        list.Build(glm::ivec2(1024));
         built(shot);
     }
 }
@@ -100,7 +100,7 @@ void MeasureViews(const std::filesystem::path& folder) {
     QuietRun run({.data = CompleteSave(folder), .minutes = 5});
     PlayWithFullPiles(run);
 
-    DrawList list;
+    DrawList list(false);
     for (const Vec2& window : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1280, 720)}) {
         Camera::Current().SetViewportSize(window);
         int triangles = 0;
@@ -118,26 +118,31 @@ void MeasureWorstView(const std::filesystem::path& folder, const std::filesystem
                       const std::filesystem::path& pictures) {
     constexpr glm::ivec2 kWindow{540, 960};
     constexpr double kPlayedSeconds = 5 * 60;
+    constexpr double kSettlingSeconds = 3;
     QuietRun run({.data = CompleteSave(folder), .minutes = kPlayedSeconds / 60 + 1});
     PlayWithFullPiles(run, kPlayedSeconds);
 
     Camera::Current().SetViewportSize(kWindow);
-    DrawList list;
+    DrawList list(false);
     Shot worst;
     int most = -1;
     ForEachView(list, [&](const Shot& shot) {
         if (list.Main().TriangleCount() > most) std::tie(worst, most) = std::tuple(shot, list.Main().TriangleCount());
     });
 
-    // As the game draws on a software renderer. One more frame of play lays the screens out for the window.
+    // As the game draws on a software renderer. A few seconds of play, drawn, lay the screens out for the window and
+    // let the renderer see what stands still, as it would in the game.
     const auto openScreen = [&](const glm::ivec2& window) {
         auto screen = std::make_unique<Offscreen>(window.x, window.y, Quality::Low);
-        PlayWithFullPiles(run, Time::RealNow());
-        Camera::Current().SetShot(worst);
+        for (const double until = Time::RealNow() + kSettlingSeconds; Time::RealNow() < until;) {
+            PlayWithFullPiles(run, std::nextafter(Time::RealNow(), until));  // One frame.
+            Camera::Current().SetShot(worst);
+            screen->Draw();
+        }
         return screen;
     };
     std::unique_ptr<Offscreen> screen = openScreen(kWindow);
-    list.Build(Vec2(1024));
+    list.Build(glm::ivec2(1024));
     WriteViewFile(file, list);
 
     constexpr int kWarmUp = 30;

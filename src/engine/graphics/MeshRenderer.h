@@ -27,6 +27,9 @@ public:
 
     void Submit(DrawList& list) const override;
 
+    /// Whether it has stood where it is, with the mesh it has, for long enough that its shadow can be kept.
+    bool IsStill() const;
+
     /// Multiplies the colours of the mesh.
     Color tint;
 
@@ -35,6 +38,8 @@ private:
     const Material* material_;
     mutable Bounds worldBounds_;
     mutable std::uint32_t boundsVersion_ = 0;
+    mutable Mat4 stillMatrix_{0};
+    mutable double stillSince_ = 0;
 };
 
 }  // namespace brumvale
