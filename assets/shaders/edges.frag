@@ -19,7 +19,10 @@ float Brightness(float x, float y) {
 void main() {
     float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
     float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    if (max(abs(rising), abs(falling)) < kLeastContrast) discard;
+    if (max(abs(rising), abs(falling)) < kLeastContrast) {
+        fragment = vec4(At(vec2(0.0)), 1.0);
+        return;
+    }
 
     vec2 along = normalize(vec2(falling - rising, falling + rising));
     along *= min(0.42 / (min(abs(along.x), abs(along.y)) + 0.001), kLongestReach) * 0.6;

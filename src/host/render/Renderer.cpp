@@ -46,9 +46,10 @@ const RenderTarget& Renderer::Draw() {
     ReturnFreedMemoryNowAndThen();
 
     clock_.Start();
-    world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id(), clock_);
-    // The first picture has no world in it, and need not wait for the filter to be compiled.
-    if (edgeFilter_ && !world_.List().Main().Batches().empty()) edgeFilter_->Apply();
+    // While there is no world, as in the first picture, the filter is left out and need not be compiled.
+    const bool filtered = edgeFilter_ && !world_.List().Main().Batches().empty();
+    world_.Draw(multisampled_ ? multisampled_->Id() : filtered ? edgeFilter_->Target() : picture_->Id(), clock_);
+    if (filtered) edgeFilter_->Apply(*picture_);
     clock_.Lap(StageClock::kFilter);
     ui_.Draw();
     clock_.Lap(StageClock::kUi);
@@ -67,7 +68,7 @@ void Renderer::Resize(const glm::ivec2& size) {
     world_.Resize(size);
     picture_.emplace(size);
     if (edgeFilter_) {
-        edgeFilter_->Resize(size);
+        edgeFilter_->Resize(size, *picture_);
     } else {
         multisampled_.emplace(size, kSamples);
     }
