@@ -86,6 +86,26 @@ TEST_F(DrawListTest, WhatStandsStillKeepsItsShadowUntilItMovesOrGoes) {
     EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
 }
 
+TEST_F(DrawListTest, MergedTrianglesOfWhatStandsStillAreKeptUntilOneOfThemMoves) {
+    Put({0, 0, 0});
+    auto& moved = Put({1, 0, 0});
+    SquaresSeen();
+    Advance(2);
+    EXPECT_EQ(SquaresSeen(), 2);
+    const auto settled = list.Main().KeptVersion();
+    EXPECT_EQ(list.Main().KeptIndices().size(), 12u);
+    EXPECT_TRUE(list.Main().MergedIndices().empty());
+    Step();
+    EXPECT_EQ(SquaresSeen(), 2);
+    EXPECT_EQ(list.Main().KeptVersion(), settled);
+
+    moved.Owner().SetPosition({2, 0, 0});
+    EXPECT_EQ(SquaresSeen(), 2);
+    EXPECT_NE(list.Main().KeptVersion(), settled);
+    EXPECT_EQ(list.Main().KeptIndices().size(), 6u);
+    EXPECT_EQ(list.Main().MergedVertices().at(0).position.x, 2 - 0.5f);
+}
+
 TEST_F(DrawListTest, RepeatedMeshesAreInstancedSingleOnesMergedAndTransparentOnesLast) {
     Put({0, 0, 0}, FlatSquare(), kGlass);
     const MeshPtr bill = FlatSquare();

@@ -87,8 +87,9 @@ Triangles TrianglesOf(const DrawPass& pass, const Batch& batch) {
             triangles.Add(batch.mesh->Vertices(), batch.mesh->Indices(), pass.Instances()[copy]);
         }
     } else {
-        const std::span corners(pass.MergedIndices().begin() + batch.first, batch.count);
-        triangles.Add(pass.MergedVertices(), corners, Instance{});
+        const auto& indices = batch.kept ? pass.KeptIndices() : pass.MergedIndices();
+        const std::span corners(indices.begin() + batch.first, batch.count);
+        triangles.Add(batch.kept ? pass.KeptVertices() : pass.MergedVertices(), corners, Instance{});
     }
     return triangles;
 }

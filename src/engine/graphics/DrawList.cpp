@@ -1,7 +1,6 @@
 #include "engine/graphics/DrawList.h"
 
-#include <bit>
-#include <cstring>
+#include <glm/gtx/hash.hpp>
 
 #include "engine/graphics/Drawable.h"
 
@@ -24,15 +23,6 @@ Bounds WithShadow(Bounds bounds) {
     return bounds;
 }
 
-/// Tells apart one caster from another, whatever the order in which they come.
-std::uint64_t FingerprintOf(const MeshPtr& mesh, const glm::mat4x3& matrix) {
-    std::array<std::uint32_t, sizeof(glm::mat4x3) / sizeof(std::uint32_t)> words{};
-    std::memcpy(words.data(), &matrix, sizeof(matrix));
-    std::uint64_t hash = std::bit_cast<std::uintptr_t>(mesh.get());
-    for (const std::uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u;  // FNV's prime.
-    return hash ^ (hash >> 29);
-}
-
 }  // namespace
 
 void DrawList::Build(const glm::ivec2& shadowMapSize) {
@@ -50,7 +40,7 @@ void DrawList::Build(const glm::ivec2& shadowMapSize) {
     shadows_.Clear();
     stillComing_.Clear();
     // A new view of the sun makes for a new fingerprint.
-    stillComingPrint_ = {FingerprintOf({}, glm::mat4x3(sun_.viewProjection)), 0};
+    stillComingPrint_ = {std::hash<Mat4>{}(sun_.viewProjection), 0};
     for (const Drawable* drawable : Drawables::Current().Live()) drawable->Submit(*this);
     main_.Finish();
     shadows_.Finish();
@@ -73,11 +63,13 @@ void DrawList::Add(const MeshPtr& mesh, const Material& material, const Mat4& ma
     if (!std::isnormal(glm::determinant(glm::mat3(matrix)))) return;
 
     const Instance instance{glm::mat4x3(matrix), Pack(tint)};
-    if (seen) main_.Add({&mesh, &material, instance, bounds});
+    if (seen) main_.Add({&mesh, &material, instance, bounds, still});
     if (casts) shadows_.Add({&mesh, &kCaster, instance, bounds});
     if (keptStill) {
-        stillComing_.Add({&mesh, &kCaster, instance, bounds});
-        stillComingPrint_.sum += FingerprintOf(mesh, instance.matrix);
+        // The sun sees no colours, and a thing that only flashes keeps its shadow.
+        const DrawPass::Item caster{&mesh, &kCaster, {instance.matrix}, bounds, still};
+        stillComing_.Add(caster);
+        stillComingPrint_.sum += DrawPass::FingerprintOf(caster);
         ++stillComingPrint_.count;
     }
 }
