@@ -76,8 +76,7 @@ void DrawPass::Finish() {
 
 int DrawPass::TriangleCount() const {
     int triangles = 0;
-    for (const Batch& batch : batches_)
-        triangles += batch.mesh ? batch.mesh->TriangleCount() * batch.count : batch.count / 3;
+    for (const Batch& batch : batches_) triangles += batch.Triangles();
     return triangles;
 }
 

@@ -22,6 +22,8 @@ struct Batch {
     int first;  ///< Into the instances, or without a mesh into the merged indices.
     int count;
     bool kept = false;  ///< Of the merged triangles that are kept between frames, not those of this frame.
+
+    int Triangles() const { return mesh ? mesh->TriangleCount() * count : count / 3; }
 };
 
 /// Turns the things that one view sees into few draw calls. A mesh that is big or often repeated is instanced. The

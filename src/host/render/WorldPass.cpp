@@ -12,6 +12,22 @@ constexpr float kSlopeBias = 2;
 constexpr float kDepthBias = 4;
 constexpr float kLiftInTexels = 1.2f;
 
+/// Hands the driver what has been drawn every so many triangles. A software renderer then fills in the first part of a
+/// pass on its other threads while it is still setting up the rest, in place of doing one after the other.
+class Handover {
+public:
+    void After(const Batch& batch) {
+        constexpr int kTrianglesBetween = 10000;
+        drawn_ += batch.Triangles();
+        if (drawn_ < kTrianglesBetween) return;
+        glFlush();
+        drawn_ = 0;
+    }
+
+private:
+    int drawn_ = 0;
+};
+
 }  // namespace
 
 WorldPass::DepthMap::DepthMap(const glm::ivec2& size)
@@ -80,7 +96,11 @@ void WorldPass::DrawShadows() {
 
 void WorldPass::DrawCasters(const DrawPass& casters) {
     meshes_.Begin(casters);
-    for (const Batch& batch : casters.Batches()) meshes_.Draw(batch);
+    Handover handover;
+    for (const Batch& batch : casters.Batches()) {
+        meshes_.Draw(batch);
+        handover.After(batch);
+    }
 }
 
 void WorldPass::DrawSurfaces() {
@@ -102,6 +122,7 @@ void WorldPass::DrawSurfaces() {
     worldShader_.Set("halfway", glm::normalize(kToSun - camera.Forward()));
 
     meshes_.Begin(list_.Main());
+    Handover handover;
     for (const Batch& batch : list_.Main().Batches()) {
         if (batch.material->transparent) {
             glEnable(GL_BLEND);
@@ -109,6 +130,7 @@ void WorldPass::DrawSurfaces() {
         }
         worldShader_.Set("surface", Vec2(batch.material->gloss, batch.material->unlit ? 1 : 0));
         meshes_.Draw(batch);
+        handover.After(batch);
     }
     glDisable(GL_BLEND);
 }
