@@ -8,6 +8,8 @@
 namespace brumvale {
 namespace {
 
+constexpr float kSettled = MeshRenderer::kSecondsToSettle + 1;
+
 constexpr Material kSolid{.name = "Solid"};
 constexpr Material kGlass{.name = "Glass", .transparent = true};
 
@@ -62,7 +64,7 @@ TEST_F(DrawListTest, WhatStandsStillKeepsItsShadowUntilItMovesOrGoes) {
     EXPECT_EQ(list.Shadows().TriangleCount(), 2);
     EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
 
-    Advance(2);
+    Advance(kSettled);
     SquaresSeen();
     const auto settled = list.StillVersion();
     EXPECT_EQ(list.Shadows().TriangleCount(), 0);
@@ -77,7 +79,7 @@ TEST_F(DrawListTest, WhatStandsStillKeepsItsShadowUntilItMovesOrGoes) {
     EXPECT_EQ(list.Shadows().TriangleCount(), 2);
     EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
 
-    Advance(2);
+    Advance(kSettled);
     SquaresSeen();
     const auto resettled = list.StillVersion();
     square.SetEnabled(false);
@@ -90,7 +92,7 @@ TEST_F(DrawListTest, MergedTrianglesOfWhatStandsStillAreKeptUntilOneOfThemMoves)
     Put({0, 0, 0});
     auto& moved = Put({1, 0, 0});
     SquaresSeen();
-    Advance(2);
+    Advance(kSettled);
     EXPECT_EQ(SquaresSeen(), 2);
     const auto settled = list.Main().KeptVersion();
     EXPECT_EQ(list.Main().KeptIndices().size(), 12u);

@@ -8,6 +8,8 @@
 namespace brumvale {
 namespace {
 
+constexpr float kSettled = MeshRenderer::kSecondsToSettle + 1;
+
 constexpr Material kMatt{.name = "Matt", .gloss = 0};
 constexpr Material kMark{.name = "Mark", .unlit = true, .transparent = true};
 
@@ -53,7 +55,7 @@ TEST_F(RendererTest, AShadowThatIsKeptGoesWithWhatCastIt) {
         return static_cast<int>(screen.Capture().at(pixel.y * kSide + pixel.x).r);
     };
     const int lit = redAt(shaded + Vec3(3, 0, 0));
-    Advance(2);
+    Advance(kSettled);
     EXPECT_LT(redAt(shaded), lit - 25);
     screen.Draw();
     EXPECT_LT(redAt(shaded), lit - 25);

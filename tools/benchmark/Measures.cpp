@@ -11,6 +11,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/core/Lists.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/floor/MoneyStockPile.h"
 #include "host/render/Offscreen.h"
 #include "playtest/Playtest.h"
@@ -118,7 +119,7 @@ void MeasureWorstView(const std::filesystem::path& folder, const std::filesystem
                       const std::filesystem::path& pictures) {
     constexpr glm::ivec2 kWindow{540, 960};
     constexpr double kPlayedSeconds = 5 * 60;
-    constexpr double kSettlingSeconds = 3;
+    constexpr double kSettlingSeconds = MeshRenderer::kSecondsToSettle + 2;
     QuietRun run({.data = CompleteSave(folder), .minutes = kPlayedSeconds / 60 + 1});
     PlayWithFullPiles(run, kPlayedSeconds);
 

@@ -5,12 +5,6 @@
 #include "engine/timing/Time.h"
 
 namespace brumvale {
-namespace {
-
-/// Things that are put down mostly stay a while, and those that are picked up again soon are cheap to draw as moving.
-constexpr double kSecondsToSettle = 1;
-
-}  // namespace
 
 void MeshRenderer::SetMesh(MeshPtr mesh) {
     mesh_ = std::move(mesh);

@@ -12,6 +12,10 @@ namespace brumvale {
 /// Shows a mesh at its object's pose, for as long as it is enabled and the object is active.
 class MeshRenderer final : public Drawable {
 public:
+    /// Whatever joins or leaves the things that stand still has their shadows drawn again, so only what stays a while
+    /// joins.
+    static constexpr double kSecondsToSettle = 10;
+
     /// A null mesh shows nothing.
     MeshRenderer(MeshPtr mesh, const Material& material, Color tint = {})
         : tint(tint), mesh_(std::move(mesh)), material_(&material) {}
