@@ -19,9 +19,9 @@ float Brightness(float x, float y) {
 void main() {
     float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
     float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    if (max(abs(rising), abs(falling)) < kLeastContrast) discard;
-
-    vec2 along = normalize(vec2(falling - rising, falling + rising));
-    along *= min(0.42 / (min(abs(along.x), abs(along.y)) + 0.001), kLongestReach) * 0.6;
+    // Without an edge, both taps land on the pixel itself: that costs less than a branch on a software renderer.
+    bool edge = max(abs(rising), abs(falling)) >= kLeastContrast;
+    vec2 along = normalize(vec2(falling - rising, falling + rising) + vec2(0.0001));
+    along *= min(0.42 / (min(abs(along.x), abs(along.y)) + 0.001), kLongestReach) * (edge ? 0.6 : 0.0);
     fragment = vec4((At(along) + At(-along)) * 0.5, 1.0);
 }

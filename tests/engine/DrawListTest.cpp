@@ -8,6 +8,8 @@
 namespace brumvale {
 namespace {
 
+constexpr float kSettled = MeshRenderer::kSecondsToSettle + 1;
+
 constexpr Material kSolid{.name = "Solid"};
 constexpr Material kGlass{.name = "Glass", .transparent = true};
 
@@ -54,6 +56,56 @@ TEST_F(DrawListTest, SomethingOutOfViewStillCastsItsShadowIntoIt) {
     Put({200, 0, 0});
     EXPECT_EQ(SquaresSeen(), 0);
     EXPECT_EQ(list.Shadows().TriangleCount(), 2);
+}
+
+TEST_F(DrawListTest, WhatStandsStillKeepsItsShadowUntilItMovesOrGoes) {
+    auto& square = Put({0, 0, 0});
+    SquaresSeen();
+    EXPECT_EQ(list.Shadows().TriangleCount(), 2);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
+
+    Advance(kSettled);
+    SquaresSeen();
+    const auto settled = list.StillVersion();
+    EXPECT_EQ(list.Shadows().TriangleCount(), 0);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 2);
+    Step();
+    SquaresSeen();
+    EXPECT_EQ(list.StillVersion(), settled);
+
+    square.Owner().SetPosition({1, 0, 0});
+    SquaresSeen();
+    EXPECT_NE(list.StillVersion(), settled);
+    EXPECT_EQ(list.Shadows().TriangleCount(), 2);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
+
+    Advance(kSettled);
+    SquaresSeen();
+    const auto resettled = list.StillVersion();
+    square.SetEnabled(false);
+    SquaresSeen();
+    EXPECT_NE(list.StillVersion(), resettled);
+    EXPECT_EQ(list.StillShadows().TriangleCount(), 0);
+}
+
+TEST_F(DrawListTest, MergedTrianglesOfWhatStandsStillAreKeptUntilOneOfThemMoves) {
+    Put({0, 0, 0});
+    auto& moved = Put({1, 0, 0});
+    SquaresSeen();
+    Advance(kSettled);
+    EXPECT_EQ(SquaresSeen(), 2);
+    const auto settled = list.Main().KeptVersion();
+    EXPECT_EQ(list.Main().KeptIndices().size(), 12u);
+    EXPECT_TRUE(list.Main().MergedIndices().empty());
+    Step();
+    EXPECT_EQ(SquaresSeen(), 2);
+    EXPECT_EQ(list.Main().KeptVersion(), settled);
+
+    moved.Owner().SetPosition({2, 0, 0});
+    EXPECT_EQ(SquaresSeen(), 2);
+    EXPECT_NE(list.Main().KeptVersion(), settled);
+    EXPECT_EQ(list.Main().KeptIndices().size(), 6u);
+    EXPECT_EQ(list.Main().MergedVertices().at(0).position.x, 2 - 0.5f);
 }
 
 TEST_F(DrawListTest, RepeatedMeshesAreInstancedSingleOnesMergedAndTransparentOnesLast) {

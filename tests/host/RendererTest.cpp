@@ -8,6 +8,8 @@
 namespace brumvale {
 namespace {
 
+constexpr float kSettled = MeshRenderer::kSecondsToSettle + 1;
+
 constexpr Material kMatt{.name = "Matt", .gloss = 0};
 constexpr Material kMark{.name = "Mark", .unlit = true, .transparent = true};
 
@@ -36,6 +38,31 @@ TEST_F(RendererTest, DrawsTrueColoursShadowsMirroredThingsAndMarksAtEitherQualit
         EXPECT_LT(glm::distance(colorAt(mark), Vec3(100, 100, 200)), 8);
         EXPECT_LT(colorAt(shaded).r, 175);
     }
+}
+
+TEST_F(RendererTest, AShadowThatIsKeptGoesWithWhatCastIt) {
+    constexpr int kSide = 160;
+    const Vec3 shaded{0, 0, -4};
+    Spawn("Floor").Add<MeshRenderer>(FlatSquare(100), kMatt, Rgb(0xc8c8c8));
+    Object& roof = Spawn("Roof", shaded + kToSun * 6.0f);
+    roof.Add<MeshRenderer>(FlatSquare(2), kMatt);
+    AddCamera(Scene::Root(), "Camera");
+    Step();
+
+    Offscreen screen(kSide, kSide, Quality::Low);
+    const auto redAt = [&](const Vec3& point) {
+        const glm::ivec2 pixel = Camera::Current().WorldToScreen(point);
+        return static_cast<int>(screen.Capture().at(pixel.y * kSide + pixel.x).r);
+    };
+    const int lit = redAt(shaded + Vec3(3, 0, 0));
+    Advance(kSettled);
+    EXPECT_LT(redAt(shaded), lit - 25);
+    screen.Draw();
+    EXPECT_LT(redAt(shaded), lit - 25);
+
+    roof.SetPosition(roof.Position() + Vec3(8, 0, 0));
+    Step();
+    EXPECT_NEAR(redAt(shaded), lit, 4);
 }
 
 }  // namespace

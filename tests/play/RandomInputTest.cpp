@@ -40,7 +40,7 @@ protected:
                 break;
             case 3:
                 Camera::Current().SetViewportSize({dice.Range(180, 2400), dice.Range(180, 2400)});
-                world.Build(Vec2(1024));
+                world.Build(glm::ivec2(1024));
                 painter.PaintFrame();
                 painter.TakePatches();
                 break;

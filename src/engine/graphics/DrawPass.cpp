@@ -1,6 +1,9 @@
 #include "engine/graphics/DrawPass.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -13,6 +16,7 @@ using Item = DrawPass::Item;
 
 /// With this many vertices in all its copies, a mesh is worth a draw call of its own.
 constexpr int kVerticesWorthACall = 1500;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3u;
 /// Floors and lawns are wider than this.
 constexpr float kGroundWidth = 8;
 
@@ -35,8 +39,16 @@ void DrawPass::Clear() {
     items_.clear();
     batches_.clear();
     instances_.assign(1, Instance{});
-    mergedVertices_.clear();
-    mergedIndices_.clear();
+    merged_.Clear();
+}
+
+std::uint64_t DrawPass::FingerprintOf(const Item& item) {
+    std::array<std::uint32_t, sizeof(Instance) / sizeof(std::uint32_t)> words{};
+    std::memcpy(words.data(), &item.instance, sizeof(Instance));
+    std::uint64_t hash =
+        std::bit_cast<std::uintptr_t>(item.mesh->get()) ^ (std::bit_cast<std::uintptr_t>(item.material) << 1);
+    for (const std::uint32_t word : words) hash = (hash ^ word) * kFnvPrime;
+    return hash ^ (hash >> 29);
 }
 
 void DrawPass::Finish() {
@@ -51,7 +63,7 @@ void DrawPass::Finish() {
     std::ranges::sort(ground, std::greater(), [](const Item& item) { return item.bounds.max.y; });
     for (const Item& item : ground) {
         if (Count((*item.mesh)->Vertices()) < kVerticesWorthACall || IsMirrored(item)) {
-            Merge(item);
+            merged_.Merge(item, batches_, false);
         } else {
             AddInstanced({&item, 1});
         }
@@ -59,14 +71,12 @@ void DrawPass::Finish() {
 
     // The camera looks down, so lower is farther; and marks on one floor keep their order wherever it stands.
     std::ranges::stable_sort(clear, {}, [](const Item& item) { return item.bounds.Center().y; });
-    for (const Item& item : clear) Merge(item);
+    for (const Item& item : clear) merged_.Merge(item, batches_, false);
 }
 
 int DrawPass::TriangleCount() const {
-    int triangles = Count(mergedIndices_) / 3;
-    for (const Batch& batch : batches_) {
-        if (batch.mesh) triangles += batch.mesh->TriangleCount() * batch.count;
-    }
+    int triangles = 0;
+    for (const Batch& batch : batches_) triangles += batch.Triangles();
     return triangles;
 }
 
@@ -84,7 +94,24 @@ void DrawPass::AddSolids(std::span<Item> solids) {
             for (const Item& item : copies) loose.push_back(&item);
         }
     }
-    for (const Item* item : loose) Merge(*item);
+    const auto firstMoving =
+        std::stable_partition(loose.begin(), loose.end(), [](const Item* item) { return item->still; });
+    Keep({loose.begin(), firstMoving});
+    for (const Item* item : std::span(firstMoving, loose.end())) merged_.Merge(*item, batches_, false);
+}
+
+void DrawPass::Keep(std::span<const Item* const> still) {
+    std::uint64_t fingerprint = still.size();
+    for (const Item* item : still) fingerprint += FingerprintOf(*item);
+    if (fingerprint != keptFingerprint_ || keptVersion_ == 0) {
+        static std::uint64_t versions = 0;
+        keptFingerprint_ = fingerprint;
+        keptVersion_ = ++versions;
+        kept_.Clear();
+        keptBatches_.clear();
+        for (const Item* item : still) kept_.Merge(*item, keptBatches_, true);
+    }
+    batches_.insert(batches_.end(), keptBatches_.begin(), keptBatches_.end());
 }
 
 void DrawPass::AddInstanced(std::span<const Item> copies) {
@@ -92,24 +119,30 @@ void DrawPass::AddInstanced(std::span<const Item> copies) {
     for (const Item& item : copies) instances_.push_back(item.instance);
 }
 
-void DrawPass::Merge(const Item& item) {
-    const Mesh& mesh = **item.mesh;
-    if (batches_.empty() || batches_.back().mesh || batches_.back().material != item.material) {
-        batches_.push_back({nullptr, item.material, Count(mergedIndices_), 0});
-    }
-    batches_.back().count += Count(mesh.Indices());
+void DrawPass::Stream::Clear() {
+    vertices.clear();
+    indices.clear();
+}
 
-    const auto base = static_cast<std::uint32_t>(mergedVertices_.size());
-    const auto added = mergedIndices_.insert(mergedIndices_.end(), mesh.Indices().begin(), mesh.Indices().end());
-    std::for_each(added, mergedIndices_.end(), [base](std::uint32_t& index) { index += base; });
-    if (IsMirrored(item)) std::reverse(added, mergedIndices_.end());
+void DrawPass::Stream::Merge(const Item& item, std::vector<Batch>& batches, bool kept) {
+    const Mesh& mesh = **item.mesh;
+    if (batches.empty() || batches.back().mesh || batches.back().kept != kept ||
+        batches.back().material != item.material) {
+        batches.push_back({nullptr, item.material, Count(indices), 0, kept});
+    }
+    batches.back().count += Count(mesh.Indices());
+
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const auto added = indices.insert(indices.end(), mesh.Indices().begin(), mesh.Indices().end());
+    std::for_each(added, indices.end(), [base](std::uint32_t& index) { index += base; });
+    if (IsMirrored(item)) std::reverse(added, indices.end());
 
     const glm::mat3 linear(item.instance.matrix);
     const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
     const glm::uvec4 tint(item.instance.tint);
     for (const Vertex& vertex : mesh.Vertices()) {
-        mergedVertices_.push_back({linear * vertex.position + item.instance.matrix[3], forNormals * vertex.normal,
-                                   PackedColor(glm::uvec4(vertex.color) * tint / 255u)});
+        vertices.push_back({linear * vertex.position + item.instance.matrix[3], forNormals * vertex.normal,
+                            PackedColor(glm::uvec4(vertex.color) * tint / 255u)});
     }
 }
 

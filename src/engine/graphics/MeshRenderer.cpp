@@ -2,12 +2,14 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Object.h"
+#include "engine/timing/Time.h"
 
 namespace brumvale {
 
 void MeshRenderer::SetMesh(MeshPtr mesh) {
     mesh_ = std::move(mesh);
     boundsVersion_ = 0;
+    stillSince_ = Time::RealNow();
 }
 
 const Bounds& MeshRenderer::WorldBounds() const {
@@ -18,8 +20,16 @@ const Bounds& MeshRenderer::WorldBounds() const {
     return worldBounds_;
 }
 
+bool MeshRenderer::IsStill() const {
+    if (Owner().WorldMatrix() != stillMatrix_) {
+        stillMatrix_ = Owner().WorldMatrix();
+        stillSince_ = Time::RealNow();
+    }
+    return Time::RealNow() - stillSince_ >= kSecondsToSettle;
+}
+
 void MeshRenderer::Submit(DrawList& list) const {
-    if (mesh_) list.Add(mesh_, *material_, Owner().WorldMatrix(), WorldBounds(), tint);
+    if (mesh_) list.Add(mesh_, *material_, Owner().WorldMatrix(), WorldBounds(), tint, IsStill());
 }
 
 }  // namespace brumvale

@@ -12,6 +12,10 @@ namespace brumvale {
 /// Shows a mesh at its object's pose, for as long as it is enabled and the object is active.
 class MeshRenderer final : public Drawable {
 public:
+    /// Whatever joins or leaves the things that stand still has their shadows drawn again, so only what stays a while
+    /// joins.
+    static constexpr double kSecondsToSettle = 10;
+
     /// A null mesh shows nothing.
     MeshRenderer(MeshPtr mesh, const Material& material, Color tint = {})
         : tint(tint), mesh_(std::move(mesh)), material_(&material) {}
@@ -27,6 +31,9 @@ public:
 
     void Submit(DrawList& list) const override;
 
+    /// Whether it has stood where it is, with the mesh it has, for long enough that its shadow can be kept.
+    bool IsStill() const;
+
     /// Multiplies the colours of the mesh.
     Color tint;
 
@@ -35,6 +42,8 @@ private:
     const Material* material_;
     mutable Bounds worldBounds_;
     mutable std::uint32_t boundsVersion_ = 0;
+    mutable Mat4 stillMatrix_{0};
+    mutable double stillSince_ = 0;
 };
 
 }  // namespace brumvale

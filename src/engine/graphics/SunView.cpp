@@ -22,9 +22,9 @@ Vec3 Landing(const Ray& ray, float height) {
 
 }  // namespace
 
-SunView::SunView(const Camera& camera, const Vec2& mapSize) {
+SunView::SunView(const Camera& camera, const Vec2& mapSize) : mapSize(mapSize) {
     // Turned to lie along the camera's view, so that little of the map is spent on what is off screen.
-    const Mat4 view = glm::lookAt(Vec3(0), -kToSun, glm::cross(camera.Rotation() * kRight, kUp));
+    const Mat4& view = view_ = glm::lookAt(Vec3(0), -kToSun, glm::cross(camera.Rotation() * kRight, kUp));
 
     constexpr float kEndless = std::numeric_limits<float>::max();
     Bounds seen{Vec3(kEndless), Vec3(-kEndless)};
@@ -37,9 +37,29 @@ SunView::SunView(const Camera& camera, const Vec2& mapSize) {
     const Vec2 size = (glm::round(Vec2(seen.Size()) / kSizeStep) + 1.0f) * kSizeStep;
     const Vec2 texel = size / mapSize;
     const Vec2 low = glm::round(Vec2(seen.Center()) / texel) * texel - size / 2.0f;
-    const Vec2 high = low + size;
-    viewProjection = glm::ortho(low.x, high.x, low.y, high.y, seen.min.z - kCasterReach, seen.max.z + kSizeStep) * view;
+    low_ = Vec3(low, seen.min.z - kCasterReach);
+    high_ = Vec3(low + size, seen.max.z + kSizeStep);
     texelSize = std::max(texel.x, texel.y);
+    viewProjection = glm::ortho(low_.x, high_.x, low_.y, high_.y, low_.z, high_.z) * view;
+}
+
+SunView SunView::Widened(const glm::ivec2& texels) const {
+    SunView wide = *this;
+    const Vec2 texel = Vec2(high_ - low_) / Vec2(mapSize);
+    const Vec2 across = Vec2(texels) * texel;
+    const Vec3 margin(across, std::max(across.x, across.y));
+    wide.mapSize += 2 * texels;
+    wide.low_ -= margin;
+    wide.high_ += margin;
+    wide.viewProjection =
+        glm::ortho(wide.low_.x, wide.high_.x, wide.low_.y, wide.high_.y, wide.low_.z, wide.high_.z) * view_;
+    return wide;
+}
+
+bool SunView::Covers(const SunView& other) const {
+    constexpr float kSameTexel = 1e-4f;
+    return view_ == other.view_ && std::abs(texelSize - other.texelSize) < kSameTexel * texelSize &&
+           glm::all(glm::lessThanEqual(low_, other.low_)) && glm::all(glm::lessThanEqual(other.high_, high_));
 }
 
 }  // namespace brumvale

@@ -1,16 +1,24 @@
 #include "host/render/EdgeFilter.h"
 
+#include <stdexcept>
+
 namespace brumvale {
 
-void EdgeFilter::Resize(const glm::ivec2& size) {
+void EdgeFilter::Resize(const glm::ivec2& size, const RenderTarget& picture) {
     size_ = size;
-    picture_ = MakeTexture(GL_RGBA8, size.x, size.y);
+    unfiltered_ = MakeTexture(GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, unfiltered_.Id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, picture.DepthId());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot draw a picture of this size");
+    }
 }
 
-void EdgeFilter::Apply() const {
-    glBindTexture(GL_TEXTURE_2D, picture_.Id());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size_.x, size_.y);
-
+void EdgeFilter::Apply(const RenderTarget& picture) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.Id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, unfiltered_.Id());
     glDisable(GL_DEPTH_TEST);
     shader_.Use();
     shader_.Set("pixel", 1.0f / Vec2(size_));

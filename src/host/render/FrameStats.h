@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/render/StageClock.h"
+
 namespace brumvale {
 
 /// What one picture of the world cost.
@@ -8,6 +10,7 @@ struct FrameStats {
     int drawCalls = 0;
     int shadowTriangles = 0;
     int shadowDrawCalls = 0;
+    StageClock::Times stageMs{};  ///< Only when the stages are timed.
 };
 
 }  // namespace brumvale

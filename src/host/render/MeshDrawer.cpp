@@ -1,5 +1,7 @@
 #include "host/render/MeshDrawer.h"
 
+#include <algorithm>
+
 #include "engine/core/Lists.h"
 
 namespace brumvale {
@@ -14,7 +16,20 @@ constexpr GLuint kMatrixColumns = 4;
 void MeshDrawer::Begin(const DrawPass& pass) {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
     merged_.Fill(pass.MergedVertices(), pass.MergedIndices(), GL_STREAM_DRAW);
+    currentKept_ = &KeptOf(pass);
     Upload(GL_ARRAY_BUFFER, instances_, pass.Instances(), GL_STREAM_DRAW);
+}
+
+const MeshDrawer::Buffers& MeshDrawer::KeptOf(const DrawPass& pass) {
+    ++passes_;
+    const auto same = std::ranges::find(kept_, pass.KeptVersion(), &Kept::version);
+    Kept& kept = same != kept_.end() ? *same : *std::ranges::min_element(kept_, {}, &Kept::lastUsed);
+    kept.lastUsed = passes_;
+    if (kept.version != pass.KeptVersion()) {
+        kept.version = pass.KeptVersion();
+        kept.buffers.Fill(pass.KeptVertices(), pass.KeptIndices(), GL_STATIC_DRAW);
+    }
+    return kept.buffers;
 }
 
 void MeshDrawer::Draw(const Batch& batch) {
@@ -22,7 +37,7 @@ void MeshDrawer::Draw(const Batch& batch) {
         Bind(BuffersOf(batch.mesh), batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, Count(batch.mesh->Indices()), GL_UNSIGNED_INT, nullptr, batch.count);
     } else {
-        Bind(merged_, 0);
+        Bind(batch.kept ? *currentKept_ : merged_, 0);
         glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, BufferOffset(batch.first * sizeof(std::uint32_t)));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -26,11 +28,23 @@ private:
                   GLenum usage) const;
     };
 
+    /// A pass's triangles of what stands still, as they were at one version.
+    struct Kept {
+        std::uint64_t version = 0;
+        std::int64_t lastUsed = 0;
+        Buffers buffers;
+    };
+
     const Buffers& BuffersOf(const MeshPtr& mesh);
+    const Buffers& KeptOf(const DrawPass& pass);
     void Bind(const Buffers& buffers, int firstInstance) const;
 
     std::unordered_map<const Mesh*, Buffers> meshes_;
     Buffers merged_;
+    /// One for each pass that a frame may draw: the picture's, the shadows of what moves and of what stands still.
+    std::array<Kept, 3> kept_;
+    const Buffers* currentKept_ = nullptr;
+    std::int64_t passes_ = 0;
     GlBuffer instances_;
 };
 

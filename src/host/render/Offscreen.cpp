@@ -46,4 +46,8 @@ FrameStats Offscreen::Save(const std::filesystem::path& file) {
     return device_->renderer.Stats();
 }
 
+void Offscreen::TimeStages(bool enabled) {
+    device_->renderer.TimeStages(enabled);
+}
+
 }  // namespace brumvale

@@ -27,6 +27,9 @@ public:
     /// Draws a frame into a PNG file; throws when that cannot be written.
     FrameStats Save(const std::filesystem::path& file);
 
+    /// Times each stage of the frames to come, at some cost to the whole.
+    void TimeStages(bool enabled);
+
 private:
     struct Device;
 

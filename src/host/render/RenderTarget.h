@@ -13,6 +13,7 @@ public:
     explicit RenderTarget(const glm::ivec2& size, int samples = 0);
 
     GLuint Id() const { return framebuffer_.Id(); }
+    GLuint DepthId() const { return depth_.Id(); }
 
     /// Copies the colours to another framebuffer of the same size.
     void CopyTo(GLuint framebuffer) const;

@@ -45,10 +45,14 @@ const RenderTarget& Renderer::Draw() {
     if (size != size_) Resize(size);
     ReturnFreedMemoryNowAndThen();
 
-    world_.Draw(multisampled_ ? multisampled_->Id() : picture_->Id());
-    // The first picture has no world in it, and need not wait for the filter to be compiled.
-    if (edgeFilter_ && !world_.List().Main().Batches().empty()) edgeFilter_->Apply();
+    clock_.Start();
+    // While there is no world, as in the first picture, the filter is left out and need not be compiled.
+    const bool filtered = edgeFilter_ && !world_.List().Main().Batches().empty();
+    world_.Draw(multisampled_ ? multisampled_->Id() : filtered ? edgeFilter_->Target() : picture_->Id(), clock_);
+    if (filtered) edgeFilter_->Apply(*picture_);
+    clock_.Lap(StageClock::kFilter);
     ui_.Draw();
+    clock_.Lap(StageClock::kUi);
     if (multisampled_) multisampled_->CopyTo(picture_->Id());
     return *picture_;
 }
@@ -56,7 +60,7 @@ const RenderTarget& Renderer::Draw() {
 FrameStats Renderer::Stats() const {
     const DrawList& list = world_.List();
     return {list.Main().TriangleCount(), Count(list.Main().Batches()), list.Shadows().TriangleCount(),
-            Count(list.Shadows().Batches())};
+            Count(list.Shadows().Batches()), clock_.Last()};
 }
 
 void Renderer::Resize(const glm::ivec2& size) {
@@ -64,7 +68,7 @@ void Renderer::Resize(const glm::ivec2& size) {
     world_.Resize(size);
     picture_.emplace(size);
     if (edgeFilter_) {
-        edgeFilter_->Resize(size);
+        edgeFilter_->Resize(size, *picture_);
     } else {
         multisampled_.emplace(size, kSamples);
     }

@@ -6,6 +6,7 @@
 #include "host/render/FrameStats.h"
 #include "host/render/Quality.h"
 #include "host/render/RenderTarget.h"
+#include "host/render/StageClock.h"
 #include "host/render/UiPass.h"
 #include "host/render/WorldPass.h"
 
@@ -24,6 +25,9 @@ public:
 
     FrameStats Stats() const;
 
+    /// Times each stage of the frames to come, at some cost to the whole.
+    void TimeStages(bool enabled) { clock_.SetEnabled(enabled); }
+
 private:
     void Resize(const glm::ivec2& size);
 
@@ -31,6 +35,7 @@ private:
     std::optional<RenderTarget> picture_;
     std::optional<RenderTarget> multisampled_;  ///< At high quality.
     std::optional<EdgeFilter> edgeFilter_;      ///< At low quality.
+    StageClock clock_;
     WorldPass world_;
     UiPass ui_;
 };

@@ -12,20 +12,40 @@ constexpr float kSlopeBias = 2;
 constexpr float kDepthBias = 4;
 constexpr float kLiftInTexels = 1.2f;
 
+/// Hands the driver what has been drawn every so many triangles. A software renderer then fills in the first part of a
+/// pass on its other threads while it is still setting up the rest, in place of doing one after the other.
+class Handover {
+public:
+    void After(const Batch& batch) {
+        constexpr int kTrianglesBetween = 10000;
+        drawn_ += batch.Triangles();
+        if (drawn_ < kTrianglesBetween) return;
+        glFlush();
+        drawn_ = 0;
+    }
+
+private:
+    int drawn_ = 0;
+};
+
 }  // namespace
+
+WorldPass::DepthMap::DepthMap(const glm::ivec2& size)
+    : size(size), texture(MakeTexture(GL_DEPTH_COMPONENT16, size.x, size.y)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Id(), 0);
+}
 
 void WorldPass::Resize(const glm::ivec2& size) {
     size_ = size;
     const float longest = static_cast<float>(std::max(size.x, size.y));
-    shadowSize_ = glm::ceil(Vec2(size) * std::min(kShadowTexelsPerPixel, kLargestShadowMap / longest));
-    shadowMap_ = MakeTexture(GL_DEPTH_COMPONENT16, shadowSize_.x, shadowSize_.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.Id(), 0);
+    fittedShadowSize_ = glm::ceil(Vec2(size) * std::min(kShadowTexelsPerPixel, kLargestShadowMap / longest));
 }
 
-void WorldPass::Draw(GLuint framebuffer) {
-    list_.Build(shadowSize_);
+void WorldPass::Draw(GLuint framebuffer, StageClock& clock) {
+    list_.Build(fittedShadowSize_);
+    clock.Lap(StageClock::kList);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -35,26 +55,52 @@ void WorldPass::Draw(GLuint framebuffer) {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_.Id());
     DrawShadows();
+    clock.Lap(StageClock::kShadows);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     DrawSurfaces();
+    clock.Lap(StageClock::kSurfaces);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 }
 
+// What stands still is drawn into a map of its own only when it changes. In every frame that map is copied, and what
+// moves is drawn over the copy.
 void WorldPass::DrawShadows() {
-    glViewport(0, 0, shadowSize_.x, shadowSize_.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    const glm::ivec2 mapSize = list_.Sun().mapSize;
+    if (!shadowMap_ || shadowMap_->size != mapSize) {
+        shadowMap_.emplace(mapSize);
+        stillShadowMap_.emplace(mapSize);
+        drawnStillVersion_ = 0;
+    }
+    glViewport(0, 0, mapSize.x, mapSize.y);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kSlopeBias, kDepthBias);
-
     shadowShader_.Use();
     shadowShader_.Set("sunViewProjection", list_.Sun().viewProjection);
-    meshes_.Begin(list_.Shadows());
-    for (const Batch& batch : list_.Shadows().Batches()) meshes_.Draw(batch);
+
+    if (drawnStillVersion_ != list_.StillVersion()) {
+        drawnStillVersion_ = list_.StillVersion();
+        glBindFramebuffer(GL_FRAMEBUFFER, stillShadowMap_->target.Id());
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(list_.StillShadows());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadowMap_->target.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap_->target.Id());
+    glBlitFramebuffer(0, 0, mapSize.x, mapSize.y, 0, 0, mapSize.x, mapSize.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->target.Id());
+    DrawCasters(list_.Shadows());
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldPass::DrawCasters(const DrawPass& casters) {
+    meshes_.Begin(casters);
+    Handover handover;
+    for (const Batch& batch : casters.Batches()) {
+        meshes_.Draw(batch);
+        handover.After(batch);
+    }
 }
 
 void WorldPass::DrawSurfaces() {
@@ -63,19 +109,20 @@ void WorldPass::DrawSurfaces() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.Id());
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->texture.Id());
 
     const Camera& camera = Camera::Current();
     worldShader_.Use();
     worldShader_.Set("viewProjection", camera.ViewProjection());
     worldShader_.Set("sunViewProjection", list_.Sun().viewProjection);
     worldShader_.Set("shadowLift", list_.Sun().texelSize * kLiftInTexels);
-    worldShader_.Set("shadowTexel", 1.0f / Vec2(shadowSize_));
+    worldShader_.Set("shadowTexel", 1.0f / Vec2(list_.Sun().mapSize));
     worldShader_.Set("toSun", kToSun);
     worldShader_.Set("toEye", -camera.Forward());
     worldShader_.Set("halfway", glm::normalize(kToSun - camera.Forward()));
 
     meshes_.Begin(list_.Main());
+    Handover handover;
     for (const Batch& batch : list_.Main().Batches()) {
         if (batch.material->transparent) {
             glEnable(GL_BLEND);
@@ -83,6 +130,7 @@ void WorldPass::DrawSurfaces() {
         }
         worldShader_.Set("surface", Vec2(batch.material->gloss, batch.material->unlit ? 1 : 0));
         meshes_.Draw(batch);
+        handover.After(batch);
     }
     glDisable(GL_BLEND);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/DrawList.h"
 #include "host/render/MeshDrawer.h"
 #include "host/render/ShaderProgram.h"
+#include "host/render/StageClock.h"
 
 namespace brumvale {
 
@@ -12,21 +15,32 @@ public:
     /// Fits the shadow map to a picture of this size. Call it before the first `Draw`.
     void Resize(const glm::ivec2& size);
 
-    void Draw(GLuint framebuffer);
+    void Draw(GLuint framebuffer, StageClock& clock);
 
     /// What was drawn last.
     const DrawList& List() const { return list_; }
 
 private:
+    /// A depth texture and the framebuffer that draws into it.
+    struct DepthMap {
+        explicit DepthMap(const glm::ivec2& size);
+
+        glm::ivec2 size;
+        GlTexture texture;
+        GlFramebuffer target;
+    };
+
     void DrawShadows();
+    void DrawCasters(const DrawPass& casters);
     void DrawSurfaces();
 
     ShaderProgram shadowShader_{"shadow"};
     ShaderProgram worldShader_{"world"};
     glm::ivec2 size_;
-    glm::ivec2 shadowSize_;
-    GlTexture shadowMap_;
-    GlFramebuffer shadowTarget_;
+    glm::ivec2 fittedShadowSize_;
+    std::optional<DepthMap> shadowMap_;
+    std::optional<DepthMap> stillShadowMap_;  ///< What stands still, copied into the shadow map in every frame.
+    std::uint64_t drawnStillVersion_ = 0;
     MeshDrawer meshes_;
     DrawList list_;
 };
