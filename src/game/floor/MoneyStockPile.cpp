@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
+#include "game/core/NumberText.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/core/Saturate.h"
 #include "game/core/Tags.h"
@@ -19,6 +20,10 @@ constexpr int kFullPile = 416;
 constexpr int kMostBills = 448;
 /// Of a larger heap, the layers at the bottom are simply there.
 constexpr int kMostBillsInTheAir = 32;
+/// A pile is never drawn taller than a person, so that it hides nobody: more bills are counted, and its tag shows
+/// what it is worth.
+constexpr int kMostLayersShown = 10;
+constexpr int kFirstShortened = 1000;
 constexpr float kBillHopHeight = 2;
 constexpr float kBillHopSeconds = 0.3f;
 
@@ -61,6 +66,7 @@ void MoneyStockPile::EarnedMoney(int amount) {
     } else if (amount > 0) {
         TossBillOnTop();
     }
+    ShowTotal();
     StorePendingCount();
 }
 
@@ -78,7 +84,7 @@ Routine MoneyStockPile::Collect() {
     game.moneyCollectObject->ShowCashAnimation();
     ClearBills();
     SQLiteDatabaseManager::Atomically([&] {
-        SQLiteDatabaseManager::AddMoney(Saturate(std::int64_t{donutsSold} * (perDonutPrice + game.extraProfit)));
+        SQLiteDatabaseManager::AddMoney(Worth());
         donutsSold = unshown = 0;
         StorePendingCount();
     });
@@ -96,9 +102,10 @@ int MoneyStockPile::BillsPerUnit() const {
 
 void MoneyStockPile::AddBills(int bills) {
     constexpr int kLayer = StockPileLayer::kSpots;
-    for (const int total = billCount + bills; billCount < total;) {
+    const int total = billCount + bills;
+    for (const int shown = std::min(total, kMostLayersShown * kLayer); billCount < shown;) {
         if (billCount % kLayer == 0) AddLayer();
-        if (billCount % kLayer == 0 && total - billCount > kMostBillsInTheAir) {
+        if (billCount % kLayer == 0 && shown - billCount > kMostBillsInTheAir) {
             billCount += kLayer;
             StockPileList.back()->Get<StockPileLayer>()->Bury();
         } else {
@@ -108,6 +115,11 @@ void MoneyStockPile::AddBills(int bills) {
             StockPileList.end()[-2]->Get<StockPileLayer>()->Invoke(&StockPileLayer::Bury, kBillHopSeconds);
         }
     }
+    if (billCount < total) {
+        billCount = total;
+        TossBillOnTop();
+    }
+    ShowTotal();
 }
 
 void MoneyStockPile::AddLayer() {
@@ -118,7 +130,8 @@ void MoneyStockPile::AddLayer() {
 }
 
 void MoneyStockPile::TossBillOnTop() {
-    Object& bill = Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.at(billCount - 1));
+    // The top layer is full, and the only one that is never buried.
+    Object& bill = Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.back());
     Hop(bill, {}).OnComplete([&bill] { bill.Destroy(); });
 }
 
@@ -127,6 +140,17 @@ void MoneyStockPile::ClearBills() {
     StockPileList.clear();
     DollarSpotsTotal.clear();
     billCount = 0;
+    ShowTotal();
+}
+
+void MoneyStockPile::ShowTotal() {
+    if (!totalTag) return;
+    totalTag->SetActive(billCount > kMostLayersShown * StockPileLayer::kSpots);
+    if (totalTag->IsActiveSelf()) totalText->SetText(ShortMoneyText(Worth(), kFirstShortened));
+}
+
+int MoneyStockPile::Worth() const {
+    return Saturate(std::int64_t{donutsSold} * (perDonutPrice + GameManager::instance->extraProfit));
 }
 
 void MoneyStockPile::StorePendingCount() const {

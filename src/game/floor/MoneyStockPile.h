@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Text.h"
 
 namespace brumvale {
 
@@ -18,6 +19,8 @@ public:
     void Seed(int units, int shownUnits);
 
     int TotalMoneyOnStockPile() const { return billCount; }
+    /// What a collection would pay now.
+    int Worth() const;
 
     /// Sold units of any kind that have not been collected.
     int donutsSold = 0;
@@ -28,6 +31,9 @@ public:
     Prefab Dollar;
     Handle<Object> MoneyInstanterPos;
     float pileDistance = 0.177f;
+    /// Stands over a pile that has more bills than it shows, and tells what it is worth. Optional.
+    Handle<Object> totalTag;
+    Handle<Text> totalText;
 
 private:
     void Awake() override;
@@ -41,6 +47,7 @@ private:
     void AddLayer();
     void TossBillOnTop();
     void ClearBills();
+    void ShowTotal();
     void StorePendingCount() const;
 
     Handles<Object> StockPileList;
