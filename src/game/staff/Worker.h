@@ -17,6 +17,8 @@ public:
     Handle<PathAgent> agent;
     Handle<Animator> animator;
     Handle<Object> TrashBox;
+    /// Where to stand to clean a table, from its middle. Workers who clean one table together stand apart.
+    Vec3 tableApproach{0, 0, 1.5f};
 
 protected:
     /// Null stops the worker where it is.
