@@ -16,9 +16,11 @@ using namespace ui;
 
 /// Returns the star that the level is written on.
 Object& AddBalances(UIManager& hud, Object& root) {
+    // The bar starts clear of the star, which would hide the fill's rounded end and leave a blob beside it.
+    constexpr float kUnderTheStar = 78;
     Object& bar = AddCard(root, TopLeft(262, -96, 350, 84), palette::kWhite, 42);
-    hud.starsFillImage = AddProgressBar(bar, Inset(30, 12, 12, 12));
-    hud.starsText = AddLabel(bar, Inset(50, 6, 20, 6), "", 48);
+    hud.starsFillImage = AddProgressBar(bar, Inset(kUnderTheStar, 12, 12, 12));
+    hud.starsText = AddLabel(bar, Inset(kUnderTheStar, 6, 12, 6), "", 48);
     Object& star = AddIcon(root, TopLeft(92, -90, 136, 136), "⭐").Owner();
     hud.levelComplete->levelNoTextHud = AddOutlinedLabel(star, At(0, -6, 76, 70), "1", 58);
 
