@@ -25,6 +25,8 @@ Object& AddBalances(UIManager& hud, Object& root) {
     hud.levelComplete->levelNoTextHud = AddOutlinedLabel(star, At(0, -6, 76, 70), "1", 58);
 
     hud.moneyText = AddPill(root, TopRight(-436, -96, 280, 84), "💵");
+    hud.moneyGainText = AddOutlinedLabel(root, TopRight(-416, -186, 300, 84), "", 64, palette::kLime);
+    hud.moneyGainText->Owner().SetActive(false);
     hud.diamondText = AddPill(root, TopRight(-146, -96, 220, 84), "💎");
     return star;
 }
@@ -32,14 +34,16 @@ Object& AddBalances(UIManager& hud, Object& root) {
 void AddFlyingStars(const Shop& shop, Object& target) {
     Object& root = AddScreen(shop.screens, "Flying stars", order::kHud + 1).root;
     auto& stars = root.Add<CollectStars>();
+    // Small, so that they do not hide the shop while they wait to fly.
+    constexpr float kStarSize = 96;
     const auto addSet = [&root](std::initializer_list<Vec2> places) {
         Handles<Rect> set;
         for (const Vec2& place : places)
-            set.emplace_back(AddIcon(root, At(place.x, place.y, 150, 150), "⭐").Owner().Get<Rect>());
+            set.emplace_back(AddIcon(root, At(place.x, place.y, kStarSize, kStarSize), "⭐").Owner().Get<Rect>());
         return set;
     };
-    stars.stars3 = addSet({{-85, 230}, {85, 230}, {0, 370}});
-    stars.stars4 = addSet({{-240, 200}, {-85, 290}, {85, 290}, {240, 200}});
+    stars.stars3 = addSet({{-60, 300}, {60, 300}, {0, 390}});
+    stars.stars4 = addSet({{-165, 290}, {-55, 350}, {55, 350}, {165, 290}});
     stars.targetPoint = target.Get<Rect>();
     shop.game.collectStars = stars;
 }

@@ -26,6 +26,11 @@ constexpr int kMostLayersShown = 10;
 constexpr int kFirstShortened = 1000;
 constexpr float kBillHopHeight = 2;
 constexpr float kBillHopSeconds = 0.3f;
+/// On a collection the top bills fly to the player, one after another.
+constexpr int kFlyingBills = 12;
+constexpr float kFlightHeight = 1.5f;
+constexpr float kFlightSeconds = 0.35f;
+constexpr float kBetweenFlights = 0.03f;
 
 constexpr Seconds kBeforeRestore{13};
 constexpr Seconds kBeforeRestoredBills{1};
@@ -82,6 +87,7 @@ Routine MoneyStockPile::Collect() {
     co_await kCollectDelay;
 
     game.moneyCollectObject->ShowCashAnimation();
+    FlyBillsTo(game.moneyCollectObject->Owner().Position());
     ClearBills();
     SQLiteDatabaseManager::Atomically([&] {
         SQLiteDatabaseManager::AddMoney(Worth());
@@ -133,6 +139,17 @@ void MoneyStockPile::TossBillOnTop() {
     // The top layer is full, and the only one that is never buried.
     Object& bill = Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.back());
     Hop(bill, {}).OnComplete([&bill] { bill.Destroy(); });
+}
+
+void MoneyStockPile::FlyBillsTo(const Vec3& place) const {
+    int flown = 0;
+    for (auto spot = DollarSpotsTotal.rbegin(); spot != DollarSpotsTotal.rend() && flown < kFlyingBills; ++spot) {
+        if (!*spot || (*spot)->ChildCount() == 0) continue;
+        Object& bill = Dollar.Instantiate((*spot)->Position(), (*spot)->Rotation());
+        Tween::Jump(bill, place, kFlightHeight, kFlightSeconds)
+            .Delay(kBetweenFlights * static_cast<float>(flown++))
+            .OnComplete([&bill] { bill.Destroy(); });
+    }
 }
 
 void MoneyStockPile::ClearBills() {

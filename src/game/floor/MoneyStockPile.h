@@ -46,6 +46,8 @@ private:
     void AddBills(int bills);
     void AddLayer();
     void TossBillOnTop();
+    /// Sends copies of the top bills there, for the layers are about to go.
+    void FlyBillsTo(const Vec3& place) const;
     void ClearBills();
     void ShowTotal();
     void StorePendingCount() const;

@@ -53,6 +53,8 @@ public:
     void InitHrAndOffice();
 
     Handle<Text> moneyText;
+    /// Pops up by the money for a moment to tell what came in, such as "+3.1K". Optional.
+    Handle<Text> moneyGainText;
     Handle<Text> diamondText;
     Handle<Text> starsText;
     Handle<Image> starsFillImage;
@@ -100,7 +102,12 @@ private:
     Routine InitStaff();
     Routine InitOffice();
 
+    void HideMoneyGain();
+
     Handle<Tween> objectiveTween;
+    Handle<Tween> moneyRoll;
+    /// What the money text shows, or rolls up to; below 0 before the first refresh.
+    int shownMoney = -1;
 };
 
 }  // namespace brumvale
