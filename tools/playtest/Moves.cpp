@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GameManager.h"
+#include "game/customers/DineInCounter.h"
+#include "game/customers/takeaway/PickUpQueueCounter.h"
 #include "game/floor/PlayerController.h"
 #include "game/meta/UIManager.h"
 #include "game/services/house/HousePlacard.h"
@@ -31,9 +33,21 @@ constexpr float kElbowRoom = 0.9f;
 constexpr float kSidestep = 0.7f;
 constexpr float kBodyRadius = 0.45f;
 
-/// Where the others stand, and where those who walk are heading.
+template <class Counter>
+void AddLine(std::vector<Vec2>& taken) {
+    for (const Counter* counter : Scene::Root().GetAll<Counter>()) {
+        if (!counter->IsLive()) continue;
+        for (const Object* slot : counter->BuyerLinePos) {
+            if (slot) taken.push_back(OnGround(slot->Position()));
+        }
+    }
+}
+
+/// Where the others stand, where those who walk are heading, and where the next customers will stand in line.
 std::vector<Vec2> TakenPlaces() {
     std::vector<Vec2> taken;
+    AddLine<DineInCounter>(taken);
+    AddLine<PickUpQueueCounter>(taken);
     const Object& player = GameManager::instance->playerController->Owner();
     Scene::Root().Visit([&](Object& object) {
         if (&object == &player || !object.IsActive()) return;
