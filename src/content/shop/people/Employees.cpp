@@ -29,14 +29,13 @@ namespace {
 
 using namespace floorplan;
 
-/// Employees pass through each other, so each has its own place at every spot: in the middle or at a corner around
-/// it, far enough from the others to be told apart, even from one who dozes off as he leaves, and near
-/// enough to stay in the spot's volume.
+/// Employees pass through each other, so each has its own place at every spot, in two rows: a body's width from the
+/// others, even from one who dozes off as he leaves, and near enough to the middle to stay in the spot's volume.
 struct Place {
     float side;
     float back;
 };
-constexpr std::array<Place, 5> kPlaces{{{0, 0}, {0.55f, 0.35f}, {-0.55f, 0.35f}, {0.55f, -0.35f}, {-0.55f, -0.35f}}};
+constexpr std::array<Place, 5> kPlaces{{{0, 0.45f}, {0.4f, -0.25f}, {-0.4f, -0.25f}, {0.8f, 0.45f}, {-0.8f, 0.45f}}};
 
 /// One employee's own places to stand.
 struct WorkSpots {
