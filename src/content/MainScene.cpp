@@ -31,6 +31,7 @@
 #include "content/shop/zones/TakeAway.h"
 #include "content/shop/zones/Toilets.h"
 #include "content/shop/zones/Vault.h"
+#include "engine/ui/PanelLine.h"
 #include "game/core/GameManager.h"
 #include "game/meta/UIManager.h"
 #include "game/meta/guidance/Tutorial.h"
@@ -47,9 +48,16 @@ Shop BeginShop(Object& root) {
     Object& screens = world.AddChild("Screens");
     auto& game = world.AddChild("Hub").Add<GameManager>();
     game.tutorial = world.AddChild("Tutorial").Add<Tutorial>();
-    return {
-        root, world, screens, game, screens.Add<UIManager>(), *game.tutorial, BuildSoundPlayer(root), std::move(tuning),
-        {}};
+    return {root,
+            world,
+            screens,
+            game,
+            screens.Add<UIManager>(),
+            screens.Add<PanelLine>(),
+            *game.tutorial,
+            BuildSoundPlayer(root),
+            std::move(tuning),
+            {}};
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "content/sounds/Loudness.h"
 #include "content/sounds/Sounds.h"
+#include "content/sounds/Synth.h"
 
 namespace brumvale {
 namespace {
 
-TEST(SoundsTest, EveryClipIsAudibleSoftAndFreeOfClicksAtItsEnds) {
+TEST(SoundsTest, EveryClipIsAsLoudAsTheMusicAndFreeOfClicksAtItsEnds) {
     for (const AudioClip* clip : sounds::All()) {
         SCOPED_TRACE(clip->name);
         const AudioClip::Samples samples = clip->synthesise();
@@ -18,6 +20,9 @@ TEST(SoundsTest, EveryClipIsAudibleSoftAndFreeOfClicksAtItsEnds) {
         EXPECT_GT(loudness, 0.01);
         EXPECT_LT(loudness, 0.2);
         EXPECT_LT(std::abs(samples.back() - samples.front()), 0.01f);
+        // The shortest clicks may fall a little short, rather than peak too high.
+        constexpr double kSpread = 1;
+        EXPECT_NEAR(sounds::LoudestMoment(samples), sounds::kLoudness - kSpread / 2, kSpread / 2 + 0.01);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/kit/UiKit.h"
 #include "engine/timing/Time.h"
+#include "engine/ui/PanelLine.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineFixture.h"
 
@@ -217,6 +218,43 @@ TEST_F(UiTest, TheKeysDriveTheJoystickButNotThroughAPanel) {
     Input::InjectKey(Key::Left, false);
     Step();
     EXPECT_FALSE(stick.base->IsEnabled());
+}
+
+// A panel that opens by itself waits for the one that is up, and one that a press opens does not.
+TEST_F(UiTest, PanelsThatOpenByThemselvesComeUpOneAtATime) {
+    auto& line = Scene::Root().AddChild("Line").Add<PanelLine>();
+    const auto addPanel = [&](std::string name, int order, char click) {
+        const Screen panel = AddScreen(Scene::Root(), std::move(name), order);
+        AddNamedButton(panel.root, Sized(200, 200), click);
+        panel.root.SetActive(false);
+        line.Join(panel.root);
+        return panel;
+    };
+    const Screen skins = addPanel("Skins", order::kPanels, 's');
+    const Screen tips = addPanel("Tips", order::kAdBreak, 't');
+    Button& open = AddNamedButton(screen.root, Sized(200, 200), 'o');
+    open.onClick.Subscribe([&] { tips.root.SetActive(true); });
+
+    skins.root.SetActive(true);
+    Step();
+    tips.root.SetActive(true);
+    Step();
+    Tap(middle);
+    EXPECT_EQ(clicks, "s") << "the later panel is neither seen nor pressed";
+    EXPECT_FALSE(tips.canvas.IsShown());
+
+    skins.root.SetActive(false);
+    Step();
+    Tap(middle);
+    EXPECT_EQ(clicks, "st");
+
+    tips.root.SetActive(false);
+    skins.root.SetActive(true);
+    Step();
+    skins.raycaster.SetEnabled(false);
+    Tap(middle);
+    EXPECT_EQ(clicks, "sto");
+    EXPECT_TRUE(tips.canvas.IsShown()) << "a press opened it over the other";
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(Leaderboards, OfflineTheRanksAreWorseAndTheQueueBoardSaysSo) {
 TEST_F(Leaderboards, TimesShowTheirSignMinutesSecondsAndMilliseconds) {
     Open();
     auto& row = First<LeaderBoard_Player>();
-    for (const auto& [time, text] : {std::pair{12.0f, "00:12:000"}, {61.25f, "01:01:250"}, {-3.5f, "-00:03:500"}}) {
+    for (const auto& [time, text] : {std::pair{12.0f, "00:12.000"}, {61.25f, "01:01.250"}, {-3.5f, "-00:03.500"}}) {
         row.SetThePlayer("Gus", 1, time);
         EXPECT_EQ(row._PlayerScore->GetText(), text);
     }

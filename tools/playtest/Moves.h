@@ -41,6 +41,9 @@ public:
 
 private:
     static bool HasControls();
+    /// A place near `place` where he stands clear of everyone else and of where they are heading.
+    static Vec3 RoomNear(const Vec3& place);
+    static bool IsCrowded(const Vec3& place);
     Routine PressWhenThere(std::function<Button*()> find);
 
     const ShopView& shop_;

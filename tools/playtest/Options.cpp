@@ -30,6 +30,15 @@ void ParseGoal(std::string_view text, PlaytestOptions& options) {
     }
 }
 
+void ParseSize(std::string_view text, PlaytestOptions& options) {
+    constexpr int kSmallest = 64;
+    constexpr int kLargest = 4096;
+    const auto by = text.find('x');
+    if (by == std::string_view::npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT");
+    options.width = ParseNumber("the width", text.substr(0, by), kSmallest, kLargest);
+    options.height = ParseNumber("the height", text.substr(by + 1), kSmallest, kLargest);
+}
+
 }  // namespace
 
 PlaytestOptions PlaytestOptions::Parse(std::span<const std::string_view> arguments) {
@@ -56,6 +65,8 @@ PlaytestOptions PlaytestOptions::Parse(std::span<const std::string_view> argumen
             options.render = true;
         } else if (flag == "--shots") {
             options.shots = value();
+        } else if (flag == "--size") {
+            ParseSize(value(), options);
         } else {
             throw std::invalid_argument("unknown option " + std::string(flag));
         }

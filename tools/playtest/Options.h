@@ -23,6 +23,9 @@ struct PlaytestOptions {
     bool ads = false;
     bool render = false;
     std::filesystem::path shots;
+    /// Of the pictures, as a window would be.
+    int width = 540;
+    int height = 960;
 
     /// Throws `std::invalid_argument`.
     static PlaytestOptions Parse(std::span<const std::string_view> arguments);

@@ -14,8 +14,6 @@
 namespace brumvale {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr double kDefaultMinutes = 180;
 constexpr double kShotDelay = 1;
 constexpr double kLoadingShotTime = 4.5;
@@ -61,7 +59,8 @@ Playtest::Playtest(PlaytestOptions options, std::ostream& report)
       tally_(shop_) {
     if (options_.render) summary_.drawing = Summary::Drawing{};
     if (options_.render || !options_.shots.empty())
-        view_ = std::make_unique<Offscreen>(kWidth, kHeight, options_.render ? Quality::Low : Quality::High);
+        view_ = std::make_unique<Offscreen>(options_.width, options_.height,
+                                            options_.render ? Quality::Low : Quality::High);
     if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
     // Taken and touched now, so that the samples do not pass for a leak of the game's.
     updateMs_.assign(static_cast<std::size_t>(Minutes() * 60 * options_.fps), 0);
@@ -89,6 +88,12 @@ Summary Playtest::Run(const std::function<bool()>& stop) {
     summary_.built = shop_.Built();
     summary_.buildable = shop_.Buildable();
     summary_.exceptions = Log::Current().ExceptionCount();
+    summary_.overlaps = crowdWatch_.Overlaps();
+    summary_.tallestPileM = crowdWatch_.TallestPile();
+    for (const auto& [what, cause] : crowdWatch_.Causes()) {
+        Report(fmt::format("overlap: {} ({} frames from {})", what, cause.frames,
+                           CountdownText(static_cast<float>(cause.firstSeconds))));
+    }
     summary_.updateMsMedian = Percentile(updateMs_, 0.5);
     summary_.updateMsP99 = Percentile(updateMs_, 0.99);
     summary_.updateMsMax = Percentile(updateMs_, 1);
@@ -129,6 +134,7 @@ void Playtest::PlayFrame() {
     }
     while (!shotsDue_.empty() && shotsDue_.front().first <= Time::RealNow()) SaveShot(TakeFirst(shotsDue_).second);
 
+    if (!shop_.IsLoading()) crowdWatch_.Look(1.0f / static_cast<float>(options_.fps));
     constexpr int kFramesPerLook = 6;
     if (!shop_.IsLoading() && Time::Frame() % kFramesPerLook == 0) Observe();
     bot_.Think();

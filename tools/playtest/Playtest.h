@@ -6,6 +6,7 @@
 
 #include "host/app/Application.h"
 #include "playtest/Bot.h"
+#include "playtest/CrowdWatch.h"
 #include "playtest/Milestones.h"
 #include "playtest/Options.h"
 #include "playtest/StallWatch.h"
@@ -43,6 +44,7 @@ private:
     ShopView shop_;
     Bot bot_;
     StallWatch stallWatch_;
+    CrowdWatch crowdWatch_;
     Milestones milestones_;
     Tally tally_;
 

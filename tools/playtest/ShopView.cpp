@@ -100,7 +100,7 @@ Button* ShopView::ReachableButton(std::string_view name) const {
 
 int ShopView::Worth(const MoneyStockPile& pile) {
     if (pile.TotalMoneyOnStockPile() == 0) return 0;
-    return Saturate(std::int64_t{pile.donutsSold} * (pile.perDonutPrice + GameManager::instance->extraProfit));
+    return pile.Worth();
 }
 
 int ShopView::MoneyOnPiles() const {

@@ -16,6 +16,8 @@ std::string Summary::ToJson() const {
                                 {"stalls", stalls},
                                 {"exceptions", exceptions},
                                 {"longest_gap_seconds", rounded(longestGapSeconds)},
+                                {"overlaps", overlaps},
+                                {"tallest_pile_m", rounded(tallestPileM)},
                                 {"update_ms_median", rounded(updateMsMedian)},
                                 {"update_ms_p99", rounded(updateMsP99)},
                                 {"update_ms_max", rounded(updateMsMax)},

@@ -26,6 +26,10 @@ struct Summary {
     int exceptions = 0;
     /// The longest wait for the next area or station.
     double longestGapSeconds = 0;
+    /// Frames times characters that stood inside furniture or inside another character.
+    int overlaps = 0;
+    /// The top of the highest bill that landed on a pile, above the floor.
+    double tallestPileM = 0;
     std::vector<std::string> milestones;
     /// Riders who came to wait, and those of them who got their whole order.
     int riders = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Lists.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PanelLine.h"
 #include "game/floor/PlayerController.h"
 #include "game/meta/UIManager.h"
 #include "game/services/AdsHandler.h"
@@ -146,6 +147,8 @@ void BuildDeskPanels(const Shop& shop, const Player& player) {
     hud.officeManager = AddOfficePanel(screen, tuning.Table("office"), player);
     hud.HR_panel = hud.staffUpgradeManager->Owner();
     hud.Office_panel = hud.officeManager->Owner();
+    shop.panels.Join(*hud.HR_panel);
+    shop.panels.Join(*hud.Office_panel);
     hud.hanGestureForHrandOffice = AddHandHint(screen);
 }
 

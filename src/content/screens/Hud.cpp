@@ -16,13 +16,17 @@ using namespace ui;
 
 /// Returns the star that the level is written on.
 Object& AddBalances(UIManager& hud, Object& root) {
+    // The bar starts clear of the star, which would hide the fill's rounded end and leave a blob beside it.
+    constexpr float kUnderTheStar = 78;
     Object& bar = AddCard(root, TopLeft(262, -96, 350, 84), palette::kWhite, 42);
-    hud.starsFillImage = AddProgressBar(bar, Inset(30, 12, 12, 12));
-    hud.starsText = AddLabel(bar, Inset(50, 6, 20, 6), "", 48);
+    hud.starsFillImage = AddProgressBar(bar, Inset(kUnderTheStar, 12, 12, 12));
+    hud.starsText = AddLabel(bar, Inset(kUnderTheStar, 6, 12, 6), "", 48);
     Object& star = AddIcon(root, TopLeft(92, -90, 136, 136), "⭐").Owner();
     hud.levelComplete->levelNoTextHud = AddOutlinedLabel(star, At(0, -6, 76, 70), "1", 58);
 
     hud.moneyText = AddPill(root, TopRight(-436, -96, 280, 84), "💵");
+    hud.moneyGainText = AddOutlinedLabel(root, TopRight(-416, -186, 300, 84), "", 64, palette::kLime);
+    hud.moneyGainText->Owner().SetActive(false);
     hud.diamondText = AddPill(root, TopRight(-146, -96, 220, 84), "💎");
     return star;
 }
@@ -30,14 +34,16 @@ Object& AddBalances(UIManager& hud, Object& root) {
 void AddFlyingStars(const Shop& shop, Object& target) {
     Object& root = AddScreen(shop.screens, "Flying stars", order::kHud + 1).root;
     auto& stars = root.Add<CollectStars>();
+    // Small, so that they do not hide the shop while they wait to fly.
+    constexpr float kStarSize = 96;
     const auto addSet = [&root](std::initializer_list<Vec2> places) {
         Handles<Rect> set;
         for (const Vec2& place : places)
-            set.emplace_back(AddIcon(root, At(place.x, place.y, 150, 150), "⭐").Owner().Get<Rect>());
+            set.emplace_back(AddIcon(root, At(place.x, place.y, kStarSize, kStarSize), "⭐").Owner().Get<Rect>());
         return set;
     };
-    stars.stars3 = addSet({{-85, 230}, {85, 230}, {0, 370}});
-    stars.stars4 = addSet({{-240, 200}, {-85, 290}, {85, 290}, {240, 200}});
+    stars.stars3 = addSet({{-60, 300}, {60, 300}, {0, 390}});
+    stars.stars4 = addSet({{-165, 290}, {-55, 350}, {55, 350}, {165, 290}});
     stars.targetPoint = target.Get<Rect>();
     shop.game.collectStars = stars;
 }

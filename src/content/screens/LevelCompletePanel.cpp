@@ -4,6 +4,7 @@
 
 #include "content/kit/UiKit.h"
 #include "content/shop/Shop.h"
+#include "engine/ui/PanelLine.h"
 #include "game/meta/LevelComplete.h"
 #include "game/meta/UIManager.h"
 #include "game/services/AdsHandler.h"
@@ -29,6 +30,7 @@ void BuildLevelCompletePanel(const Shop& shop) {
     auto& panel = screen.root.Add<LevelComplete>();
     panel.panel = {screen.canvas, screen.raycaster};
     screen.SetShown(false);
+    shop.panels.Join(screen.root);
     shop.hud.levelComplete = panel;
 
     AddRays(modal.card, Top(0, -280, 470, 470));

@@ -2,6 +2,7 @@
 
 #include "content/kit/UiKit.h"
 #include "content/shop/Shop.h"
+#include "engine/ui/PanelLine.h"
 #include "game/core/GameManager.h"
 #include "game/meta/BoosterController.h"
 #include "game/meta/UIManager.h"
@@ -44,6 +45,7 @@ void BuildPowerupsCanvas(const Shop& shop) {
     const Screen screen = AddScreen(shop.screens, "Power-ups", order::kPanels + 1);
     screen.SetShown(false);
     shop.hud.PowerupsCanvas = {screen.canvas, screen.raycaster};
+    shop.panels.Join(screen.root);
     AddBoosterPanel(shop);
 }
 

@@ -6,6 +6,7 @@
 #include "content/shop/Shop.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PanelLine.h"
 #include "engine/ui/PopIn.h"
 #include "engine/ui/PressArea.h"
 #include "game/core/SoundManager.h"
@@ -35,6 +36,7 @@ void BuildSkinPanel(const Shop& shop, SkinTrigger& room) {
     panel.Add<PressArea>();
     panel.SetActive(false);
     room.Skin_panel = panel;
+    shop.panels.Join(panel);
 
     Object& card = AddCard(panel, Bottom(0, 245, 1000, 440));
     card.Add<PopIn>();

@@ -9,6 +9,7 @@
 #include "content/screens/UpgradeCard.h"
 #include "content/shop/Shop.h"
 #include "content/shop/stations/StationTuning.h"
+#include "engine/ui/PanelLine.h"
 #include "game/expansion/stations/CounterManager.h"
 #include "game/expansion/stations/DonutMachineUpgradeManager.h"
 #include "game/expansion/stations/DrivThruUpgradeManager.h"
@@ -153,6 +154,7 @@ UpgradePanels BuildUpgradePanels(const Shop& shop, const StationTuning& tuning, 
     const ui::Screen screen = ui::AddScreen(shop.screens, "Upgrades", ui::order::kPanels + 5);
     screen.SetShown(false);
     shop.hud.UpgradeCanvas = {screen.canvas, screen.raycaster};
+    shop.panels.Join(screen.root);
     SetRewards();
 
     const PanelBuilder panels{screen.root, tuning.SpecialPrice()};

@@ -57,7 +57,7 @@ inline const Vec3 kToiletsDoor{-23, 0, 14};
 inline const Vec3 kBackOfficeDoor{-26.5f, 0, 10.5f};
 
 // The street.
-inline const Vec3 kPlayerStart{4, 0, -8.5f};
+inline const Vec3 kPlayerStart{3.6f, 0, -3.4f};
 inline const Vec3 kFirstCash{6.2f, 0, -4.2f};
 inline const Vec3 kDonutSpawn{-2.5f, 0, -9.3f};
 inline const Vec3 kPizzaSpawn{-19, 0, -9.3f};

@@ -59,23 +59,29 @@ void AddIntroCameras(Tutorial& tutorial) {
     }
 }
 
-/// A finger that draws a figure of eight until the player has taken his first step. It comes and goes with the
-/// controls.
+/// A picture of the floating stick, whose knob a finger leads round, until the player has taken his first step. It
+/// comes and goes with the controls.
 void AddMovementHint(const Shop& shop, const Player& player) {
     using namespace ui;
+    constexpr float kBase = 270;
+    constexpr float kKnob = 120;
+    constexpr float kReach = 70;
     Object& hint = AddElement(*shop.hud.cf2Canvas, Stretch(), "Movement hint");
     hint.SetActive(false);
     shop.tutorial.movementObject = hint;
-    AddOutlinedLabel(hint, Bottom(0, 600, 900, 90), "Drag to move", 64);
-    for (const float x : {-95.0f, 95.0f})
-        AddImage(hint, Bottom(x, 430, 204, 204), Sprite::Ring(16), Color{}.WithAlpha(0.8f));
-    AddIcon(AddElement(hint, Bottom(0, 430, 0, 0), "Finger"), At(18, -62, 150, 150), "👆");
+    AddOutlinedLabel(hint, Bottom(0, 620, 900, 90), "Drag to move", 64);
+    Object& base =
+        AddImage(hint, Bottom(0, 430, kBase, kBase), Sprite::Circle(), palette::kInk.WithAlpha(0.2f)).Owner();
+    AddImage(base, Stretch(), Sprite::Ring(7), palette::kWhite.WithAlpha(0.9f));
+    Object& finger = AddElement(hint, Bottom(0, 430, 0, 0), "Finger");
+    AddCard(finger, Sized(kKnob, kKnob), palette::kWhite, Sprite::kFullyRound);
+    AddIcon(finger, At(18, -62, 150, 150), "👆");
 
     Clip::Keys eight;
     for (int step = 0; step < 16; ++step) {
         const float angle = static_cast<float>(step) * kPi / 4;
         eight.push_back({static_cast<float>(step) * 0.15f,
-                         Vec3((step < 8 ? 1 : -1) * (1 - std::cos(angle)), std::sin(angle), 0) * 95.0f});
+                         Vec3((step < 8 ? 1 : -1) * (1 - std::cos(angle)) / 2, std::sin(angle), 0) * kReach});
     }
     Clip drawing = Clip::Looping(2.4f).Move("Finger", eight);
     for (const Clip::Key& key : eight) drawing.Raise(key.time, "Beat");

@@ -75,6 +75,13 @@ MoneyStockPile& AddMoneyPile(const Shop& shop, Object& parent, std::string_view 
     pile.StockPileLayerPrefab = {"Layer", BuildBillLayer};
     pile.Dollar = {"Bill", [](Object& bill) { Dress(bill, Shared(models::Bill), materials::kMatt); }};
     pile.MoneyInstanterPos = parent.AddChild("Bills' source", from);
+
+    constexpr float kTagHeight = 2.6f;
+    Object& tag = ui::AddBillboard(pile.Owner(), kUp * kTagHeight, "Total").Owner();
+    ui::AddIcon(tag, ui::At(-120, 0, 90, 90), "💵");
+    pile.totalText = ui::AddOutlinedLabel(tag, ui::At(60, 0, 260, 100), "", 72);
+    pile.totalTag = tag;
+    tag.SetActive(false);
     return pile;
 }
 

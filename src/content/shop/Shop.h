@@ -10,6 +10,7 @@ namespace brumvale {
 
 class AudioSource;
 class GameManager;
+class PanelLine;
 class SoundManager;
 
 class Tutorial;
@@ -26,6 +27,8 @@ struct Shop {
     Object& screens;
     GameManager& game;
     UIManager& hud;
+    /// Every panel that may open by itself joins it.
+    PanelLine& panels;
     Tutorial& tutorial;
     SoundManager& sound;
     TuningFile tuning;

@@ -118,7 +118,7 @@ void Compose(Synth& s) {
 }  // namespace
 
 const AudioClip& Music() {
-    static const AudioClip clip = Looped("music", 32 * kBar, 0.3f, Compose);
+    static const AudioClip clip = Looped("music", 32 * kBar, Compose);
     return clip;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/sounds/Loudness.h"
 #include "engine/core/Math.h"
 
 namespace brumvale::sounds {
@@ -27,11 +28,11 @@ double SlidePerSample(Pitch pitch, std::size_t count) {
     return std::pow(static_cast<double>(pitch.to / pitch.from), 1.0 / static_cast<double>(count));
 }
 
-AudioClip MakeClip(std::string name, float seconds, float peak, Recipe recipe, bool looping) {
+AudioClip MakeClip(std::string name, float seconds, Recipe recipe, bool looping) {
     return {std::move(name), seconds, [=] {
                 Synth synth(seconds, looping);
                 recipe(synth);
-                return synth.Finish(peak);
+                return synth.Finish();
             }};
 }
 
@@ -105,13 +106,15 @@ Synth& Synth::Room(float amount) {
     return *this;
 }
 
-AudioClip::Samples Synth::Finish(float peak) {
+AudioClip::Samples Synth::Finish() {
     float loudest = kInaudible;
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         if (!looping_) samples_[i] *= Fade(i, samples_.size(), 0.001f, 0.02f);
         loudest = std::max(loudest, std::abs(samples_[i]));
     }
-    for (float& sample : samples_) sample *= peak / loudest;
+    const double gain = std::pow(10.0, (kLoudness - LoudestMoment(samples_)) / 20);
+    const auto scale = static_cast<float>(std::min(gain, static_cast<double>(kHighestPeak / loudest)));
+    for (float& sample : samples_) sample *= scale;
     return std::move(samples_);
 }
 
@@ -123,12 +126,12 @@ void Synth::Mix(std::size_t index, float sample) {
     }
 }
 
-AudioClip Effect(std::string name, float seconds, float peak, Recipe recipe) {
-    return MakeClip(std::move(name), seconds, peak, recipe, false);
+AudioClip Effect(std::string name, float seconds, Recipe recipe) {
+    return MakeClip(std::move(name), seconds, recipe, false);
 }
 
-AudioClip Looped(std::string name, float seconds, float peak, Recipe recipe) {
-    return MakeClip(std::move(name), seconds, peak, recipe, true);
+AudioClip Looped(std::string name, float seconds, Recipe recipe) {
+    return MakeClip(std::move(name), seconds, recipe, true);
 }
 
 }  // namespace brumvale::sounds

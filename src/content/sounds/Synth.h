@@ -60,8 +60,8 @@ public:
     /// The same numbers every time, for scattering things.
     float Dice(float min, float max) { return dice_.Range(min, max); }
 
-    /// The samples, scaled so that the loudest is `peak`.
-    AudioClip::Samples Finish(float peak);
+    /// The samples, all as loud as each other, unless that would make the loudest sample too high.
+    AudioClip::Samples Finish();
 
 private:
     void Mix(std::size_t index, float sample);
@@ -73,7 +73,11 @@ private:
 
 using Recipe = void (*)(Synth&);
 
-AudioClip Effect(std::string name, float seconds, float peak, Recipe recipe);
-AudioClip Looped(std::string name, float seconds, float peak, Recipe recipe);
+/// Every clip and the music are this loud, as `LoudestMoment` measures it, in LUFS.
+inline constexpr double kLoudness = -22;
+inline constexpr float kHighestPeak = 0.8f;
+
+AudioClip Effect(std::string name, float seconds, Recipe recipe);
+AudioClip Looped(std::string name, float seconds, Recipe recipe);
 
 }  // namespace brumvale::sounds

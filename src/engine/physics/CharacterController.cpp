@@ -10,7 +10,7 @@
 namespace brumvale {
 namespace {
 
-constexpr float kEaseOutSpeed = 8;
+constexpr float kEaseOutSpeed = 15;
 /// Touching this lightly is not being inside.
 constexpr float kSkin = 1e-3f;
 constexpr int kPushes = 4;
@@ -76,7 +76,7 @@ void CharacterController::Move(const Vec3& motion) {
     Shift(center - shape.center);
 }
 
-void CharacterController::Update() {
+void CharacterController::LateUpdate() {
     const Vec2 way = WayOut(WorldShape().center);
     if (way != Vec2(0)) Shift(way * std::min(kEaseOutSpeed * Time::Delta() / glm::length(way), 1.0f));
 }

@@ -12,8 +12,9 @@ public:
     /// Moves over the floor, sliding along what is in the way. Does nothing while disabled.
     void Move(const Vec3& motion);
 
-    /// Eases the character out of anything that was built on top of it.
-    void Update() override;
+    /// Eases the character out of anything that was built on top of it. It comes after the tweens, which is when
+    /// what is built grows.
+    void LateUpdate() override;
 
 private:
     /// The shortest way out of the solids for a character whose middle is at `center`.

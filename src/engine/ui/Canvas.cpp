@@ -17,7 +17,7 @@ Frame Canvas::ScreenFrame() {
 }
 
 bool Canvas::IsShown() const {
-    if (!IsLive()) return false;
+    if (!IsLive() || heldBack) return false;
     const auto* outer = Owner().Parent()->GetInParents<Canvas>();
     return !outer || outer->IsShown();
 }

@@ -25,13 +25,15 @@ public:
     static float ScreenScale();
     static Frame ScreenFrame();
 
-    /// Enabled and active, as is every canvas above it.
+    /// Enabled, active and not held back, as is every canvas above it.
     bool IsShown() const;
     Frame RootFrame() const;
 
     void Awake() override;
 
     int sortOrder;  ///< Higher is in front. World canvases are behind all screen ones.
+    /// Kept from sight and from presses while it waits for its turn, without being disabled.
+    bool heldBack = false;
     CanvasSpace space;
 };
 

@@ -19,7 +19,7 @@ void PopIn::OnEnable() {
 }
 
 void PopIn::LateUpdate() {
-    if (canvas_ && !canvas_->IsEnabled()) {
+    if (canvas_ && (!canvas_->IsEnabled() || canvas_->heldBack)) {
         if (progress_ > 0) Show(0);
     } else if (progress_ < 1) {
         Show(Clamp01(progress_ + Time::RealDelta() / kSeconds));

@@ -10,6 +10,8 @@ constexpr float kShrinkSeconds = 0.3f;
 constexpr float kSitDownSeconds = 0.2f;
 constexpr float kTurnSeconds = 0.15f;
 constexpr float kEffectSpacing = 1;
+/// Whoever leaves goes down the steps of the way out, and is out of the way of the next one to come up.
+constexpr float kStepsDepth = 1.2f;
 constexpr float kStandingSpeedSquared = 1e-10f;
 
 }  // namespace
@@ -28,6 +30,7 @@ bool WalkingCustomer::IsStanding() const {
 void WalkingCustomer::Leave() {
     if (std::exchange(destroyCalled, true)) return;
     Tween::Scale(Owner(), 0.0f, kShrinkSeconds).Delay(kRemovalDelay - kShrinkSeconds);
+    Tween::Move(Owner(), Owner().Position() - kUp * kStepsDepth, kRemovalDelay);
     Invoke(&WalkingCustomer::DestroyNPC, kRemovalDelay);
 }
 

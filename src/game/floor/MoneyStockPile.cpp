@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
+#include "game/core/NumberText.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/core/Saturate.h"
 #include "game/core/Tags.h"
@@ -19,8 +20,17 @@ constexpr int kFullPile = 416;
 constexpr int kMostBills = 448;
 /// Of a larger heap, the layers at the bottom are simply there.
 constexpr int kMostBillsInTheAir = 32;
+/// A pile is never drawn taller than a person, so that it hides nobody: more bills are counted, and its tag shows
+/// what it is worth.
+constexpr int kMostLayersShown = 10;
+constexpr int kFirstShortened = 1000;
 constexpr float kBillHopHeight = 2;
 constexpr float kBillHopSeconds = 0.3f;
+/// On a collection the top bills fly to the player, one after another.
+constexpr int kFlyingBills = 12;
+constexpr float kFlightHeight = 1.5f;
+constexpr float kFlightSeconds = 0.35f;
+constexpr float kBetweenFlights = 0.03f;
 
 constexpr Seconds kBeforeRestore{13};
 constexpr Seconds kBeforeRestoredBills{1};
@@ -61,6 +71,7 @@ void MoneyStockPile::EarnedMoney(int amount) {
     } else if (amount > 0) {
         TossBillOnTop();
     }
+    ShowTotal();
     StorePendingCount();
 }
 
@@ -76,9 +87,10 @@ Routine MoneyStockPile::Collect() {
     co_await kCollectDelay;
 
     game.moneyCollectObject->ShowCashAnimation();
+    FlyBillsTo(game.moneyCollectObject->Owner().Position());
     ClearBills();
     SQLiteDatabaseManager::Atomically([&] {
-        SQLiteDatabaseManager::AddMoney(Saturate(std::int64_t{donutsSold} * (perDonutPrice + game.extraProfit)));
+        SQLiteDatabaseManager::AddMoney(Worth());
         donutsSold = unshown = 0;
         StorePendingCount();
     });
@@ -96,9 +108,10 @@ int MoneyStockPile::BillsPerUnit() const {
 
 void MoneyStockPile::AddBills(int bills) {
     constexpr int kLayer = StockPileLayer::kSpots;
-    for (const int total = billCount + bills; billCount < total;) {
+    const int total = billCount + bills;
+    for (const int shown = std::min(total, kMostLayersShown * kLayer); billCount < shown;) {
         if (billCount % kLayer == 0) AddLayer();
-        if (billCount % kLayer == 0 && total - billCount > kMostBillsInTheAir) {
+        if (billCount % kLayer == 0 && shown - billCount > kMostBillsInTheAir) {
             billCount += kLayer;
             StockPileList.back()->Get<StockPileLayer>()->Bury();
         } else {
@@ -108,6 +121,11 @@ void MoneyStockPile::AddBills(int bills) {
             StockPileList.end()[-2]->Get<StockPileLayer>()->Invoke(&StockPileLayer::Bury, kBillHopSeconds);
         }
     }
+    if (billCount < total) {
+        billCount = total;
+        TossBillOnTop();
+    }
+    ShowTotal();
 }
 
 void MoneyStockPile::AddLayer() {
@@ -118,8 +136,20 @@ void MoneyStockPile::AddLayer() {
 }
 
 void MoneyStockPile::TossBillOnTop() {
-    Object& bill = Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.at(billCount - 1));
+    // The top layer is full, and the only one that is never buried.
+    Object& bill = Dollar.Instantiate(MoneyInstanterPos->Position(), kNoRotation, DollarSpotsTotal.back());
     Hop(bill, {}).OnComplete([&bill] { bill.Destroy(); });
+}
+
+void MoneyStockPile::FlyBillsTo(const Vec3& place) const {
+    int flown = 0;
+    for (auto spot = DollarSpotsTotal.rbegin(); spot != DollarSpotsTotal.rend() && flown < kFlyingBills; ++spot) {
+        if (!*spot || (*spot)->ChildCount() == 0) continue;
+        Object& bill = Dollar.Instantiate((*spot)->Position(), (*spot)->Rotation());
+        Tween::Jump(bill, place, kFlightHeight, kFlightSeconds)
+            .Delay(kBetweenFlights * static_cast<float>(flown++))
+            .OnComplete([&bill] { bill.Destroy(); });
+    }
 }
 
 void MoneyStockPile::ClearBills() {
@@ -127,6 +157,17 @@ void MoneyStockPile::ClearBills() {
     StockPileList.clear();
     DollarSpotsTotal.clear();
     billCount = 0;
+    ShowTotal();
+}
+
+void MoneyStockPile::ShowTotal() {
+    if (!totalTag) return;
+    totalTag->SetActive(billCount > kMostLayersShown * StockPileLayer::kSpots);
+    if (totalTag->IsActiveSelf()) totalText->SetText(ShortMoneyText(Worth(), kFirstShortened));
+}
+
+int MoneyStockPile::Worth() const {
+    return Saturate(std::int64_t{donutsSold} * (perDonutPrice + GameManager::instance->extraProfit));
 }
 
 void MoneyStockPile::StorePendingCount() const {

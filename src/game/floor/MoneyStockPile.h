@@ -2,6 +2,7 @@
 
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Wired.h"
+#include "engine/ui/Text.h"
 
 namespace brumvale {
 
@@ -19,6 +20,8 @@ public:
     void Seed(int units, int shownUnits);
 
     int TotalMoneyOnStockPile() const { return billCount; }
+    /// What a collection would pay now.
+    int Worth() const;
 
     /// Sold units of any kind that have not been collected.
     int donutsSold = 0;
@@ -29,6 +32,9 @@ public:
     Prefab Dollar;
     Wired<Object> MoneyInstanterPos;
     float pileDistance = 0.177f;
+    /// Stands over a pile that has more bills than it shows, and tells what it is worth. Optional.
+    Handle<Object> totalTag;
+    Handle<Text> totalText;
 
 private:
     void Awake() override;
@@ -41,7 +47,10 @@ private:
     void AddBills(int bills);
     void AddLayer();
     void TossBillOnTop();
+    /// Sends copies of the top bills there, for the layers are about to go.
+    void FlyBillsTo(const Vec3& place) const;
     void ClearBills();
+    void ShowTotal();
     void StorePendingCount() const;
 
     Handles<Object> StockPileList;

@@ -5,6 +5,7 @@
 #include "game/core/AnimParams.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Tags.h"
+#include "game/floor/Product.h"
 
 namespace brumvale {
 namespace {
@@ -42,7 +43,14 @@ void PlayerController::SetCapacity(int limit) {
 
 void PlayerController::ShowOrHideMax(int value) {
     const int load = std::max({donutCount(), pizzaCount(), boxCount()});
-    if (maxObject) maxObject->SetActive(load >= kFewestForMarker && load >= value);
+    if (!maxObject) return;
+    maxObject->SetActive(load >= kFewestForMarker && load >= value);
+    // It rides on top of the carried stack, clear of the head and of the bubbles above it.
+    constexpr float kClearance = 0.5f;
+    const float stack = std::max({static_cast<float>(donutCount()) * kDonuts.carriedHeight,
+                                  static_cast<float>(pizzaCount()) * kPizzas.carriedHeight,
+                                  static_cast<float>(boxCount()) * box_yOffset});
+    maxObject->SetLocalPosition(kUp * (stack + kClearance));
 }
 
 void PlayerController::StopPlayingPlayerHoldingAnimation() {

@@ -13,6 +13,8 @@ constexpr Seconds kLargeGainStep{0.2f};
 constexpr Seconds kPause{0.25f};
 constexpr float kPopSeconds = 0.5f;
 constexpr float kFlightSeconds = 1;
+constexpr float kArrivalSwell = 1.3f;
+constexpr float kArrivalSwellSeconds = 0.12f;
 
 }  // namespace
 
@@ -57,6 +59,13 @@ Routine CollectStars::Fly(std::vector<Star> stars, Seconds step) const {
     }
     co_await kPause;
     SoundManager::Play(&SoundClips::starCollect);
+
+    // The HUD's star swells as they arrive.
+    co_await Seconds{kFlightSeconds - kPause.seconds};
+    Object& target = targetPoint->Owner();
+    Tween::KillAll(target);
+    target.SetLocalScale(1);
+    Tween::Scale(target, kArrivalSwell, kArrivalSwellSeconds).Loops(2, Loop::Yoyo);
 }
 
 }  // namespace brumvale

@@ -21,6 +21,13 @@ constexpr float kObjectiveSeconds = 5;
 constexpr float kPulseScale = 1.5f;
 constexpr float kPulseSeconds = 0.75f;
 constexpr int kFirstAdBreakLevel = 1;
+/// A gain rolls up, the balance swells, and what came in pops up beside it.
+constexpr float kRollSeconds = 0.6f;
+constexpr float kSwell = 1.15f;
+constexpr float kSwellSeconds = 0.12f;
+constexpr float kGainPopScale = 0.5f;
+constexpr float kGainPopSeconds = 0.25f;
+constexpr float kGainSeconds = 1.2f;
 
 std::string_view NextFirstSaleLine() {
     const GameManager& game = *GameManager::instance;
@@ -42,7 +49,32 @@ std::string UIManager::ConvertDollars(int amount) {
 }
 
 void UIManager::UpdateMoney() {
-    moneyText->SetText(ConvertDollars(SQLiteDatabaseManager::Money()));
+    const int money = SQLiteDatabaseManager::Money();
+    const int from = std::exchange(shownMoney, money);
+    KillTween(moneyRoll);
+    moneyText->SetText(ConvertDollars(from < 0 || money <= from ? money : from));
+    if (from < 0 || money <= from) return;
+
+    moneyRoll =
+        Tween::Value(*this, static_cast<float>(from), static_cast<float>(money), kRollSeconds, [this](float value) {
+            moneyText->SetText(ConvertDollars(static_cast<int>(value)));
+        }).OnComplete([this] { moneyText->SetText(ConvertDollars(shownMoney)); });
+    Object& balance = *moneyText->Owner().Parent();
+    balance.SetLocalScale(1);
+    Tween::Scale(balance, kSwell, kSwellSeconds).Loops(2, Loop::Yoyo);
+    if (moneyGainText) {
+        moneyGainText->SetText("+" + ConvertDollars(money - from));
+        Object& gain = moneyGainText->Owner();
+        gain.SetActive(true);
+        gain.SetLocalScale(kGainPopScale);
+        Tween::Scale(gain, 1.0f, kGainPopSeconds).Eased(Ease::OutBack);
+        CancelInvoke(&UIManager::HideMoneyGain);
+        Invoke(&UIManager::HideMoneyGain, kGainSeconds);
+    }
+}
+
+void UIManager::HideMoneyGain() {
+    moneyGainText->Owner().SetActive(false);
 }
 
 void UIManager::UpdateDiamond() {

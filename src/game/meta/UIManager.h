@@ -54,6 +54,8 @@ public:
     void InitHrAndOffice();
 
     Wired<Text> moneyText;
+    /// Pops up by the money for a moment to tell what came in, such as "+3.1K". Optional.
+    Handle<Text> moneyGainText;
     Wired<Text> diamondText;
     Wired<Text> starsText;
     Wired<Image> starsFillImage;
@@ -101,7 +103,12 @@ private:
     Routine InitStaff();
     Routine InitOffice();
 
+    void HideMoneyGain();
+
     Handle<Tween> objectiveTween;
+    Handle<Tween> moneyRoll;
+    /// What the money text shows, or rolls up to; below 0 before the first refresh.
+    int shownMoney = -1;
 };
 
 }  // namespace brumvale

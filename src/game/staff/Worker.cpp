@@ -9,7 +9,6 @@
 namespace brumvale {
 namespace {
 
-const Vec3 kTableApproach{0, 0, 1.5f};
 constexpr float kLeastSquaredSpeed = 1e-10f;
 
 }  // namespace
@@ -43,7 +42,7 @@ bool Worker::WalkToDirtyTable(const CafeCounter& wing) {
     const Object* table = GetDirtyTable(wing);
     if (!table) return false;
     if (!newTablePos) newTablePos = Scene::Root().AddChild("NewTablePos");
-    newTablePos->SetPosition(table->Position() + kTableApproach);
+    newTablePos->SetPosition(table->Position() + tableApproach);
     WalkTo(newTablePos);
     return true;
 }

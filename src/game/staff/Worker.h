@@ -18,6 +18,8 @@ public:
     Wired<PathAgent> agent;
     Wired<Animator> animator;
     Wired<Object> TrashBox;
+    /// Where to stand to clean a table, from its middle. Workers who clean one table together stand apart.
+    Vec3 tableApproach{0, 0, 1.5f};
 
 protected:
     /// Null stops the worker where it is.

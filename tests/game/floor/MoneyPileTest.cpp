@@ -1,9 +1,12 @@
 #include <limits>
 
+#include "engine/graphics/MeshRenderer.h"
 #include "support/FloorFixture.h"
 
 namespace brumvale {
 namespace {
+
+constexpr float kPersonHeight = 2.3f;
 
 class MoneyPile : public FloorFixture {
 protected:
@@ -44,6 +47,33 @@ TEST_F(MoneyPile, AFullPileKeepsCountingAndItsPayOutSaturates) {
     EXPECT_EQ(Stored(), 1'000'000'212);
     Collect();
     EXPECT_EQ(Save::Money(), std::numeric_limits<int>::max());
+}
+
+// A pile that would stand higher than a person shows a short stack and its worth instead.
+TEST_F(MoneyPile, AHighPileStaysBelowAPersonAndTellsItsWorth) {
+    Open(AreaId::TableB);
+    const auto top = [] {
+        float highest = 0;
+        for (const MeshRenderer* bill : Pile().Owner().GetAll<MeshRenderer>()) {
+            if (bill->Owner().IsActive()) highest = std::max(highest, bill->WorldBounds().max.y);
+        }
+        return highest;
+    };
+    Pile().Credit(20);
+    Advance(1);
+    EXPECT_FALSE(Pile().totalTag->IsActive());
+    const float lowPile = top();
+
+    Pile().Credit(600);
+    Advance(1);
+    EXPECT_LT(top(), kPersonHeight);
+    EXPECT_GT(top(), lowPile);
+    ASSERT_TRUE(Pile().totalTag->IsActive());
+    EXPECT_EQ(Pile().totalText->GetText(), "3.1K");
+
+    Collect();
+    EXPECT_EQ(Save::Money(), 3100);
+    EXPECT_FALSE(Pile().totalTag->IsActive());
 }
 
 TEST_F(MoneyPile, SalesAndPayOutsBeforeTheRestoreLoseNothingOfTheLastRun) {

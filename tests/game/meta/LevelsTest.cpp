@@ -32,6 +32,25 @@ TEST(MoneyText, IsShortenedAboveAThousand) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(UIManager::ConvertDollars(amount), text);
 }
 
+// A gain rolls up and is shown beside the balance; a payment is taken at once.
+TEST_F(Levels, TheMoneyRollsUpToAGainAndTellsIt) {
+    Save::SetMoney(1000);
+    Advance(1);
+    Save::AddMoney(2100);
+    Advance(0.3f);
+    const std::string& shown = Hud().moneyText->GetText();
+    EXPECT_NE(shown, "1000");
+    EXPECT_NE(shown, "3.1K");
+    ASSERT_TRUE(Hud().moneyGainText->Owner().IsActive());
+    EXPECT_EQ(Hud().moneyGainText->GetText(), "+2.1K");
+
+    Advance(1);
+    EXPECT_EQ(Hud().moneyText->GetText(), "3.1K");
+    EXPECT_FALSE(Hud().moneyGainText->Owner().IsActive());
+    Save::AddMoney(-100);
+    EXPECT_EQ(Hud().moneyText->GetText(), "3.0K");
+}
+
 TEST_F(Levels, RiseAtTheTargetAndPayOnceForTheClaim) {
     Save::AddStars(Game().levelStars.at(0) - 1);
     Advance(2);

@@ -17,7 +17,10 @@ Modal AddTitledCard(Object& root, const Box& box, std::string_view title, Color 
     card.Add<PopIn>();
     AddPlate(card, Inset(0, 2 * kLip, 0, -2 * kLip), LipColor(ribbon.Lighter(0.75f)), 60);
     AddImage(card, Stretch(), Sprite::RoundedBox(60).Shaded(ribbon.Lighter(0.9f), palette::kWhite));
-    Text& heading = AddRibbon(card, Top(0, 0, glm::min(box.size.x - 300, 640.0f), 124), title, ribbon);
+    // Narrow enough to leave the close button in the corner clear of it, with its folded ends.
+    constexpr float kBesideTheClose = 380;
+    constexpr float kWidest = 640;
+    Text& heading = AddRibbon(card, Top(0, 0, glm::min(box.size.x - kBesideTheClose, kWidest), 124), title, ribbon);
     return {root, card, heading, AddCloseButton(card)};
 }
 

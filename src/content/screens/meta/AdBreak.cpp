@@ -2,6 +2,7 @@
 
 #include "content/screens/meta/Common.h"
 #include "content/screens/meta/MetaGame.h"
+#include "engine/ui/PanelLine.h"
 #include "game/core/GameManager.h"
 #include "game/meta/AdBreakManager.h"
 #include "game/meta/GamePlayAdManager.h"
@@ -60,6 +61,7 @@ void BuildAdBreak(const Shop& shop, const Hud& hud, const TuningFile& tuning, Sh
     screen.SetShown(false);
     auto& adBreak = screen.root.Add<AdBreakManager>();
     adBreak.panel = {screen.canvas, screen.raycaster};
+    shop.panels.Join(screen.root);
     adBreak.rewardAmount = tuning.Int("ad_break.money", 1);
     for (const Variant& variant : kVariants) adBreak.popups.emplace_back(AddPopup(adBreak, variant));
     AddNotices(adBreak, hud);

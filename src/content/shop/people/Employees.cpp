@@ -29,26 +29,35 @@ namespace {
 
 using namespace floorplan;
 
-/// Employees pass through each other, so each stands a little to one side of a spot's middle.
-constexpr std::array kSidesteps{0.0f, 0.7f, -0.7f, 0.35f, -0.35f};
+/// Employees pass through each other, so each has its own place at every spot, in two rows: a body's width from the
+/// others, even from one who dozes off as he leaves, and near enough to the middle to stay in the spot's volume.
+struct Place {
+    float side;
+    float back;
+};
+constexpr std::array<Place, 5> kPlaces{{{0, 0.45f}, {0.4f, -0.25f}, {-0.4f, -0.25f}, {0.8f, 0.45f}, {-0.8f, 0.45f}}};
 
 /// One employee's own places to stand.
 struct WorkSpots {
     Object& parent;
-    float sidestep;
+    Place place;
 
-    Object& At(const Vec3& spot, const Vec3& side = kRight) const {
-        return parent.AddChild("Spot", spot + side * sidestep);
+    /// `away` points from the thing to the spot.
+    Vec3 Offset(const Vec3& away, const Vec3& side = kRight) const { return side * place.side + away * place.back; }
+    Object& At(const Vec3& spot, const Vec3& away, const Vec3& side = kRight) const {
+        return parent.AddChild("Spot", spot + Offset(away, side));
     }
 };
 
 template <class Maker>
 void LayOutRound(TaskCycle& cycle, const WorkSpots& spots, const std::vector<Machine<Maker>>& machines,
                  const Vec3& counter, const Vec3& bin) {
-    for (const auto& machine : machines) cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position())});
-    cycle.cashCounter = spots.At(counter + kAtPan);
-    cycle.pickUpCounterPos = spots.At(kShelfSpot);
-    cycle.TrashBox = spots.At(bin + kAtBin);
+    for (const auto& machine : machines)
+        cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position(), -kForward)});
+    cycle.cashCounter = spots.At(counter + kAtPan, kForward);
+    cycle.pickUpCounterPos = spots.At(kShelfSpot, kForward);
+    cycle.TrashBox = spots.At(bin + kAtBin, -kForward);
+    cycle.tableApproach += spots.Offset(kForward);
 }
 
 void AddNap(const Shop& shop, AITaskManager& employee) {
@@ -72,17 +81,17 @@ void AddNap(const Shop& shop, AITaskManager& employee) {
 }
 
 AITaskManager& AddEmployee(Object& staff, const Kitchen& kitchen, int index) {
-    const WorkSpots spots{staff.AddChild("Work spots"), kSidesteps[index % kSidesteps.size()]};
-    Object& object = staff.AddChild("Employee", kHrRoom.Centre() + Vec3{spots.sidestep, 0, 1.2f});
+    const WorkSpots spots{staff.AddChild("Work spots"), kPlaces[index % kPlaces.size()]};
+    Object& object = staff.AddChild("Employee", kHrRoom.Centre() + Vec3{spots.place.side, 0, 1.2f});
     object.SetActive(false);
     models::AddFigure(object, models::Role::Employee, index);
 
     auto& donuts = object.Add<AITaskManager>();
     EquipWorker(donuts, object.Add<Animator>(animations::Employee()), models::kCarryAnchor);
     LayOutRound(donuts, spots, kitchen.donutMachines, kDonutCounter, kDonutBin);
-    donuts.packingTable = spots.At(kPackingSpot);
-    donuts.drivethruBoxPickupCounter = spots.At(kBoxPickUpSpot);
-    donuts.drivethruCashCounter = spots.At(kWindowTraySpot, kForward);
+    donuts.packingTable = spots.At(kPackingSpot, -kForward);
+    donuts.drivethruBoxPickupCounter = spots.At(kBoxPickUpSpot, -kForward);
+    donuts.drivethruCashCounter = spots.At(kWindowTraySpot, -kRight, kForward);
 
     auto& pizzas = object.Add<AITaskManagerPizzaCycle>();
     pizzas.SetEnabled(false);

@@ -79,7 +79,7 @@ PlayerController& AddCarrier(Object& character, Animator& animator, const Vec3& 
     carrier.playerHand = carrier.pizzaPos = carrier.playerTrashPos = carrier.playerBoxPos = carrier.playerTissuePos =
         character.AddChild("Hands", anchor);
     carrier.tissueRoll_yOffset = models::kTissueRollHeight;
-    carrier.maxObject = ui::AddMaxMarker(character, models::kBubbleAnchor + kUp * 0.4f);
+    carrier.maxObject = ui::AddMaxMarker(*carrier.playerHand, {});
     return carrier;
 }
 

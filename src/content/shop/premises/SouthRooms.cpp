@@ -1,5 +1,6 @@
 #include "content/models/Street.h"
 #include "content/models/Trim.h"
+#include "content/shop/Props.h"
 #include "content/shop/Shop.h"
 #include "content/shop/premises/Doors.h"
 #include "content/shop/premises/Floors.h"
@@ -35,6 +36,10 @@ void AddRoom(Object& premises, const Area& area, const Plot& plot, const std::st
         AddPost(room, plot.min, paint);
     }
     AddHingedDoors(room, {plot.Centre().x, 0, plot.max.y}, paint.wall);
+    // The way out is marked, for from inside the doorway is hard to make out behind the wall.
+    constexpr float kMatDepth = 1.4f;
+    const Vec3 mat{plot.Centre().x, 0, plot.max.y - kMatDepth / 2 - 0.1f};
+    MarkSpot(room.Root().AddChild("Way out", mat), {kDoorWidth, kMatDepth}, "🚪");
     room.Put(Bake(models::NamePlate(paint.skirting, kWhite, name, 0.7f)), {plot.Centre().x, 0.5f, plot.min.y - 0.32f});
 }
 

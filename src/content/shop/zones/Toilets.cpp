@@ -75,7 +75,8 @@ void AddEffects(Toilet& toilet, Object& stall) {
 
 void AddToilet(ToiletsManager& manager, Object& stall) {
     Show(stall, Shared(Stall));
-    AddSolid(stall, {0.9f, 1.2f, 1}, {0, 0, 0.45f});
+    // The bowl's front is left open, so that whoever sits on it is not inside it.
+    AddSolid(stall, {0.9f, 1.2f, 0.8f}, {0, 0, 0.55f});
     AddSolid(stall, {0.2f, 1.6f, 2.4f}, {1.5f, 0, 0});
 
     const Vec2 size{1.7f, 1.5f};

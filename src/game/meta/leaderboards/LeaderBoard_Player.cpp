@@ -18,8 +18,9 @@ void LeaderBoard_Player::SetThePlayer(std::string name, int rank, float Timee) {
     Time = Timee;
     const auto whole = floor<milliseconds>(duration<float>(std::abs(Time)));
     const hh_mm_ss parts(whole);
+    // The thousandths follow a point, so that the time does not read as hours, minutes and seconds.
     Label(std::move(name), rank,
-          fmt::format("{}{:02}:{:02}:{:03}", Time < 0 ? "-" : "", floor<minutes>(whole).count(),
+          fmt::format("{}{:02}:{:02}.{:03}", Time < 0 ? "-" : "", floor<minutes>(whole).count(),
                       parts.seconds().count(), parts.subseconds().count()));
 }
 
