@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameConstants.h"
 #include "game/core/SQLiteDatabaseManager.h"
+#include "game/customers/CustomerKind.h"
 #include "game/meta/LevelComplete.h"
 #include "game/meta/SkinTrigger.h"
 #include "game/meta/UIManager.h"
@@ -13,20 +14,23 @@
 namespace brumvale {
 namespace {
 
-/// Something that begins at a level: a while after the level is reached, and a while after every later launch.
+/// Something other than a customer kind that begins at a level; the kinds say for themselves when they first come.
 struct Visit {
-    int level;
     void (GameManager::*begin)();
-    float afterLevelUp;
-    float afterLaunch;
+    FirstVisit when;
 };
 
 constexpr Visit kVisits[] = {
-    {1, &GameManager::SpwanVIP, 15, 90},
-    {2, &GameManager::EmployeeCanSleep, 60, 120},
-    {3, &GameManager::SpwanVlogger, 60, 90},
-    {3, &GameManager::SpwanDeliveryGuy, 120, 300},
+    {&GameManager::EmployeeCanSleep, {.level = 2, .afterLevelUp = 60, .afterLaunch = 120}},
+    {&GameManager::SpwanDeliveryGuy, {.level = 3, .afterLevelUp = 120, .afterLaunch = 300}},
 };
+
+/// Every first visit, the customer kinds' first.
+template <typename Each>
+void ForEachVisit(Each each) {
+    for (const CustomerKind& kind : RequestedKinds()) each(kind.ask, kind.firstVisit);
+    for (const Visit& visit : kVisits) each(visit.begin, visit.when);
+}
 
 constexpr int kRatingReward = 200;
 constexpr int kMemoryForFullFrameRateMb = 5000;
@@ -43,9 +47,9 @@ void GameManager::Start() {
     SQLiteDatabaseManager::SetDiamond();
     SQLiteDatabaseManager::SetStars();
 
-    for (const Visit& visit : kVisits) {
-        if (playerCurrentLevel >= visit.level) Invoke(visit.begin, visit.afterLaunch);
-    }
+    ForEachVisit([&](void (GameManager::*begin)(), const FirstVisit& when) {
+        if (playerCurrentLevel >= when.level) Invoke(begin, when.afterLaunch);
+    });
     UIManager::instance->levelComplete->SetLevelNoHUD();
 
     Device& device = Outside().device;
@@ -59,9 +63,9 @@ void GameManager::Update() {
 }
 
 void GameManager::ScheduleFirstVisits(int level) {
-    for (const Visit& visit : kVisits) {
-        if (level == visit.level) Invoke(visit.begin, visit.afterLevelUp);
-    }
+    ForEachVisit([&](void (GameManager::*begin)(), const FirstVisit& when) {
+        if (level == when.level) Invoke(begin, when.afterLevelUp);
+    });
 }
 
 Object& GameManager::GetDollarFromPool() {

@@ -19,6 +19,7 @@ constexpr CustomerKind kKinds[] = {
      .ask = &GameManager::SpwanVIP,
      .looks = &GameManager::NpcPrefabVIP,
      .respawnDelay = kNextSpecialCustomerDelay,
+     .firstVisit = {.level = 1, .afterLevelUp = 15, .afterLaunch = 90},
      .intro = &Tutorial::ShowVIPTutorial,
      .introAt = IntroAt::Arrival},
     {.type = NpcType::velogger,
@@ -32,12 +33,13 @@ constexpr CustomerKind kKinds[] = {
      .ask = &GameManager::SpwanVlogger,
      .looks = &GameManager::NpcPrefabVlogger,
      .respawnDelay = kNextSpecialCustomerDelay,
+     .firstVisit = {.level = 3, .afterLevelUp = 60, .afterLaunch = 90},
      .intro = &Tutorial::ShowVloggerTutorial,
      .introAt = IntroAt::Seat},
 };
 
 /// Kinds in the order of `NpcType`, the ordinary one first and alone in coming unasked; a kind that is asked for says
-/// how and what it looks like, and one that is introduced says by what.
+/// how, when it first comes and what it looks like, and one that is introduced says by what.
 constexpr bool IsWellFormed() {
     for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i) {
         const CustomerKind& kind = kKinds[i];
@@ -45,6 +47,7 @@ constexpr bool IsWellFormed() {
         if (static_cast<int>(kind.type) != i) return false;
         if ((kind.request != nullptr) != asked || (kind.ask != nullptr) != asked || (kind.looks != nullptr) != asked)
             return false;
+        if ((kind.firstVisit.level > 0) != asked) return false;
         if ((kind.intro != nullptr) != (kind.introAt != IntroAt::Never)) return false;
     }
     return true;

@@ -12,6 +12,14 @@ class Tutorial;
 
 enum class NpcType { SimpleNpc, VIP, velogger };
 
+/// When something first comes to the shop: at a level, a while after the level is reached and a while after every
+/// later launch.
+struct FirstVisit {
+    int level = 0;
+    float afterLevelUp = 0;
+    float afterLaunch = 0;
+};
+
 /// When the camera first shows the player a kind of customer.
 enum class IntroAt { Never, Arrival, Seat };
 
@@ -41,6 +49,8 @@ struct CustomerKind {
     std::vector<Prefab> GameManager::*looks = nullptr;
     /// Seconds from one leaving until the next is asked for.
     float respawnDelay = 0;
+    /// When the first one is asked for.
+    FirstVisit firstVisit;
 
     void (Tutorial::*intro)(Object&) = nullptr;
     IntroAt introAt = IntroAt::Never;
