@@ -67,7 +67,9 @@ TEST_F(ModelsTest, EveryJointThatAClipMovesExists) {
                                                    {Role::Businessman, Actor()}};
     for (const auto& [role, controller] : cast) {
         std::set<std::string> joints;
-        AddFigure(Spawn(), role).root.Visit([&](Object& joint) { joints.insert(joint.Name()); });
+        AddFigure(Spawn(), role, 0, {.phoneAndScowl = role == Role::Customer}).root.Visit([&](Object& joint) {
+            joints.insert(joint.Name());
+        });
         EXPECT_THAT(controller->Joints(), testing::IsSubsetOf(joints));
     }
 }

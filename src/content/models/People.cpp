@@ -96,7 +96,7 @@ Object& AddLimbs(Object& hips, Object& body, const Look& look, const std::string
 
 }  // namespace
 
-Figure AddFigure(Object& parent, Role role, int variant) {
+Figure AddFigure(Object& parent, Role role, int variant, Carried carried) {
     const Look& look = LookOf(role, variant);
     Object& root = parent.AddChild("Figure");
     Object& hips = root.AddChild("Hips", kHip);
@@ -107,11 +107,11 @@ Figure AddFigure(Object& parent, Role role, int variant) {
     Object& leftHand = AddLimbs(hips, body, look, "Left", -1);
     Object& rightHand = AddLimbs(hips, body, look, "Right", 1);
 
-    if (role == Role::Customer || role == Role::Vip || role == Role::Vlogger) {
+    if (carried.phoneAndScowl) {
         ShowJoint(rightHand, "Phone", Shared(Phone)).SetLocalScale(kPocketed);
         Dress(head.AddChild("Scowl", kSkull), Shared(Scowl), materials::kGlow).SetLocalScale(kPocketed);
     }
-    if (role == Role::Vlogger) Show(leftHand, Shared(SelfieStick));
+    if (carried.selfieStick) Show(leftHand, Shared(SelfieStick));
     return {root, body, head, leftHand, rightHand};
 }
 

@@ -28,9 +28,16 @@ struct Figure {
     Object& rightHand;
 };
 
+/// What a figure carries besides its look: a customer's phone and scowl, kept small until its clips bring them out, and
+/// the selfie stick of one who films itself.
+struct Carried {
+    bool phoneAndScowl = false;
+    bool selfieStick = false;
+};
+
 /// Builds a person 2.3 tall, facing +z, on a new child of `parent`. `variant` picks among the chef's skins and the
 /// customers' and employees' looks, and wraps round. An animator on `parent` or above drives every figure below it.
-Figure AddFigure(Object& parent, Role role, int variant = 0);
+Figure AddFigure(Object& parent, Role role, int variant = 0, Carried carried = {});
 
 /// The same person as one rigid model that faces -z, for pictures.
 Model Portrait(Role role, int variant);

@@ -43,7 +43,7 @@ Prefab Diner(NpcType type, Role role, int look, float speed) {
     return {"Diner", [=](Object& object) {
                 auto& diner = object.Add<NpcController>();
                 diner.npcType = type;
-                DressCustomer(diner, role, look, speed);
+                DressCustomer(diner, role, look, speed, {.phoneAndScowl = true, .selfieStick = diner.Kind().films});
                 diner.mNpcAnimationController->npcController = diner;
                 diner.HandPos = diner.pizzaPos = object.AddChild("Hands", models::kCarryAnchor);
                 diner.bubble = AddCustomerBubble(object);
@@ -56,10 +56,10 @@ Prefab Diner(NpcType type, Role role, int look, float speed) {
 
 }  // namespace
 
-void DressCustomer(WalkingCustomer& customer, Role role, int look, float speed) {
+void DressCustomer(WalkingCustomer& customer, Role role, int look, float speed, models::Carried carried) {
     Object& object = customer.Owner();
     Object& entrance = object.AddChild("Entrance");
-    models::AddFigure(entrance, role, look);
+    models::AddFigure(entrance, role, look, carried);
     entrance.SetLocalScale(0.1f);
     Tween::Scale(entrance, 1.0f, 0.35f).Eased(Ease::OutBack);
 

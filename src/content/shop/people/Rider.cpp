@@ -47,7 +47,7 @@ void BuildRider(const Shop& shop) {
         auto& rider = object.Add<DeliveryGuyController>();
         rider.waitDuration = waitSeconds;
         rider.perDonutPrice = donutPrice;
-        DressCustomer(rider, models::Role::Rider, 0, speed);
+        DressCustomer(rider, models::Role::Rider, 0, speed, {});
         AddOrderBubble(rider);
         AddHandOver(rider);
         AddRiderPanel(rider);

@@ -52,7 +52,7 @@ void AddOrderBubble(PickUpCustomerController& customer) {
 Prefab Customer(int look, float speed) {
     return {"Take-away customer", [=](Object& object) {
                 auto& customer = object.Add<PickUpCustomerController>();
-                DressCustomer(customer, models::Role::Customer, look, speed);
+                DressCustomer(customer, models::Role::Customer, look, speed, {.phoneAndScowl = true});
                 customer.HandPos = customer.pizzaHandPos = object.AddChild("Hands", models::kCarryAnchor);
                 customer.donutHandPos = customer.HandPos->AddChild("On the pizza box", {0, 0.18f, 0});
                 AddOrderBubble(customer);
