@@ -93,13 +93,22 @@ TEST_F(Dining, FromTheSecondLevelOnASmallTablesMealTakesHalfAMinute) {
 }
 
 TEST_F(Dining, AVipOrdersTenTipsMoreAndIsFollowedByAnother) {
-    Open(AreaId::TableB);
+    Open(AreaId::DonutCounter);
     const Handle<NpcController> vip = Invite(&GameManager::SpwanVIP);
     EXPECT_EQ(vip->initialDonutRequirement, 10);
     const TableManager& table = FillTable();
     ASSERT_TRUE(AdvanceUntil([&] { return !vip; }, 40));
     EXPECT_THAT(table.moneyStockPile->donutsSold, AnyOf(20, 25));
     EXPECT_TRUE(Game().IsInvoking(&GameManager::SpwanVIP));
+
+    // The guest's extra is for its own meal only.
+    StandAt(table.Owner().Position() + kForward * 1.5f);
+    ASSERT_TRUE(AdvanceUntil([&] { return !table.IsDirty(); }, 5));
+    Carrier().trash_inhandList.clear();
+    const int tipsBefore = table.moneyStockPile->donutsSold;
+    ASSERT_EQ(&FillTable(), &table);
+    ASSERT_TRUE(AdvanceUntil([&] { return table.IsDirty(); }, 40));
+    EXPECT_THAT(table.moneyStockPile->donutsSold - tipsBefore, AnyOf(5, 10));
 }
 
 TEST_F(Dining, AVipAndAVloggerAskedForTogetherComeOneAfterTheOtherVipFirst) {
