@@ -88,17 +88,23 @@ Status StatusOf(const DeliveryGuyController& rider) {
     return {fmt::format("rider in state {}", Number(rider.NpcActiveState)), rider.isWaiting()};
 }
 
-Status StatusOf(const AITaskManager& employee) {
-    const TaskCycle& pizzaCycle = *employee.aiTaskManagerPizzaCycle;
-    const TaskCycle& cycle = pizzaCycle.IsEnabled() ? pizzaCycle : employee;
-    const bool picking = cycle.currentTaskState == TaskState::Pick || cycle.currentTaskState == TaskState::PickAgain;
-    const bool starved = std::ranges::any_of(cycle.machines, [&](const TaskCycle::Machine& machine) {
+template <typename Task>
+Status StatusOf(const AITaskManager& employee, const TaskCycle<Task>& cycle, const char* wing) {
+    using Tasks = WingTasks<Task>;
+    const bool picking = cycle.currentTaskState == Tasks::kPick || cycle.currentTaskState == Tasks::kPickAgain;
+    const bool starved = std::ranges::any_of(cycle.machines, [&](const auto& machine) {
         return Distance(*machine.spot, employee.Owner()) < 1 && machine.maker->products.empty();
     });
     const PlayerController& hands = *employee.player;
-    return {fmt::format("{} employee in task {} holding {}", pizzaCycle.IsEnabled() ? "pizza" : "donut",
-                        Number(cycle.currentTaskState), hands.donutCount() + hands.pizzaCount() + hands.boxCount()),
+    return {fmt::format("{} employee in task {} holding {}", wing, Number(cycle.currentTaskState),
+                        hands.donutCount() + hands.pizzaCount() + hands.boxCount()),
             employee.isSleeping || (picking && starved)};
+}
+
+Status StatusOf(const AITaskManager& employee) {
+    const AITaskManagerPizzaCycle& pizzaCycle = *employee.aiTaskManagerPizzaCycle;
+    if (pizzaCycle.IsEnabled()) return StatusOf(employee, pizzaCycle, "pizza");
+    return StatusOf(employee, employee, "donut");
 }
 
 Status StatusOf(const CleaningBotTaskManager& robot) {

@@ -27,7 +27,7 @@ bool PackingTableIsBuilt() {
 
 }  // namespace
 
-using enum TaskState;
+using enum DonutTask;
 
 AITaskManager::AITaskManager() : TaskCycle(kDonuts) {}
 
@@ -44,9 +44,7 @@ void AITaskManager::Update() {
 }
 
 void AITaskManager::CheckForStateTransition() {
-    Round round = State();
-    round.boxCheckPending = CanCheckDriveThruBox;
-    const RoundStep step = DonutWingStep(round, See());
+    const RoundStep<DonutTask> step = DonutWingStep(DriveThruRound(), See());
     if (step.checkBoxesLater) {
         CancelInvoke(&AITaskManager::CheckDrivThruBox);
         Invoke(&AITaskManager::CheckDrivThruBox, kBoxCheckInterval);
@@ -57,7 +55,7 @@ void AITaskManager::CheckForStateTransition() {
 
 void AITaskManager::OnTargetReached() {
     SetNextTask();
-    if (currentTaskState != DeliverDonutToPackingTable || PackingTableChecked || !IsAt(*packingTable)) return;
+    if (!PackingWaitBegins(DriveThruRound(), See())) return;
     PackingTableChecked = true;
     Invoke(&AITaskManager::DelayForPickingPackedBox, kPackingWait);
 }
@@ -82,9 +80,19 @@ Sight AITaskManager::See() const {
     const TimerManager* timers = TimerManager::instance;
     sight.holdsBox = player->HoldsOrAwaitsBoxes();
     sight.robotCleans = timers && timers->isRobot();
+    const PizzaCafeCounter* pizzas = GameManager::instance->pizzaCafeCounter;
+    sight.pizzaCounterServing = pizzas && pizzas->isServing;
     sight.packingTableBuilt = PackingTableIsBuilt();
+    sight.atPackingTable = packingTable && IsAt(*packingTable);
     sight.boxesReady = BoxesAreReady();
     return sight;
+}
+
+Round<DonutTask> AITaskManager::DriveThruRound() const {
+    Round<DonutTask> round = State();
+    round.boxCheckPending = CanCheckDriveThruBox;
+    round.packingWaitRunning = PackingTableChecked;
+    return round;
 }
 
 void AITaskManager::DelayForPickingPackedBox() {
@@ -110,8 +118,8 @@ bool AITaskManager::IsShelfFull() const {
     return !GameManager::instance->pickUpStackCounter->CanHaveMoreDonuts();
 }
 
-void AITaskManager::OnShelfStocked() {
-    if (GameManager::instance->pizzaCafeCounter->isServing) aiTaskManagerPizzaCycle->SetEnabled(true);
+void AITaskManager::HandOver() {
+    aiTaskManagerPizzaCycle->SetEnabled(true);
 }
 
 Object* AITaskManager::PlaceForStrayLoad() const {

@@ -10,7 +10,7 @@ class Image;
 
 /// An employee's round in the donut wing, which takes in the drive-thru. It also keeps the employee's naps, and rests
 /// while the pizza cycle is enabled.
-class AITaskManager : public TaskCycle {
+class AITaskManager : public TaskCycle<DonutTask> {
 public:
     AITaskManager();
 
@@ -46,13 +46,16 @@ private:
     const CafeCounter& Wing() const override;
     bool IsShelfServing() const override;
     bool IsShelfFull() const override;
-    void OnShelfStocked() override;
+    void HandOver() override;
     Object* PlaceForStrayLoad() const override;
 
+    /// The round with the drive-thru's clocks.
+    Round<DonutTask> DriveThruRound() const;
     void DelayForPickingPackedBox();
     void CheckDrivThruBox();
 
-    TaskCycle& CycleAtWork();
+    /// Takes up a task in the wing the employee works in.
+    void BeginAtWork(DonutTask inDonuts, PizzaTask inPizzas);
     Routine SleepCountdown();
     void Wake();
     void SetSlapped(bool slapped);

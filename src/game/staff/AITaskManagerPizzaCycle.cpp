@@ -8,8 +8,6 @@
 
 namespace brumvale {
 
-using enum TaskState;
-
 AITaskManagerPizzaCycle::AITaskManagerPizzaCycle() : TaskCycle(kPizzas) {}
 
 // The two cycles share one agent, so each takes it over from the other.
@@ -17,9 +15,9 @@ void AITaskManagerPizzaCycle::OnEnable() {
     SetNextTask();
 }
 
-void AITaskManagerPizzaCycle::OnShelfStocked() {
+void AITaskManagerPizzaCycle::HandOver() {
     SetEnabled(false);
-    aITaskManager->Begin(kAfterShelf);
+    aITaskManager->Begin(WingTasks<DonutTask>::kAfterShelf);
 }
 
 void AITaskManagerPizzaCycle::CheckForStateTransition() {

@@ -8,7 +8,7 @@ namespace brumvale {
 class AITaskManager;
 
 /// An employee's round in the pizza wing. It is enabled from one visit to the take-away shelf until the next.
-class AITaskManagerPizzaCycle : public TaskCycle {
+class AITaskManagerPizzaCycle : public TaskCycle<PizzaTask> {
 public:
     AITaskManagerPizzaCycle();
 
@@ -22,7 +22,7 @@ private:
     const CafeCounter& Wing() const override;
     bool IsShelfServing() const override { return true; }
     bool IsShelfFull() const override;
-    void OnShelfStocked() override;
+    void HandOver() override;
     void StartSleep() override;
     Object* PlaceForStrayLoad() const override;
 };

@@ -19,7 +19,7 @@ void AITaskManager::StartSleep() {
     // One employee sleeps at a time.
     GameManager::instance->employeeCanSleep = false;
     isSleeping = true;
-    CycleAtWork().Begin(TaskState::Sleeping);
+    BeginAtWork(DonutTask::Sleeping, PizzaTask::Sleeping);
     sleepCanvas->SetActive(true);
     sleepCountdown = StartRoutine(SleepCountdown());
 }
@@ -47,7 +47,7 @@ void AITaskManager::StopSleepFromSlap() {
 
 void AITaskManager::ResumeAfterSleep() {
     SetSlapped(false);
-    CycleAtWork().Begin(kAfterNap);
+    BeginAtWork(WingTasks<DonutTask>::kAfterNap, WingTasks<PizzaTask>::kAfterNap);
     GameManager::instance->Invoke(&GameManager::EmployeeCanSleep, kSecondsBetweenNaps);
 }
 
@@ -62,9 +62,9 @@ void AITaskManager::SetSlapped(bool slapped) {
     animator->SetBool(AnimParams::Slap, slapped);
 }
 
-TaskCycle& AITaskManager::CycleAtWork() {
-    if (aiTaskManagerPizzaCycle->IsEnabled()) return *aiTaskManagerPizzaCycle;
-    return *this;
+void AITaskManager::BeginAtWork(DonutTask inDonuts, PizzaTask inPizzas) {
+    if (aiTaskManagerPizzaCycle->IsEnabled()) return aiTaskManagerPizzaCycle->Begin(inPizzas);
+    Begin(inDonuts);
 }
 
 }  // namespace brumvale

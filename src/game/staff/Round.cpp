@@ -1,19 +1,22 @@
 #include "game/staff/Round.h"
 
+#include <type_traits>
+
 namespace brumvale {
 namespace {
 
-using enum TaskState;
-
 /// One frame's rules are applied in turn to a task that may change under them.
+template <typename Task>
 class Frame {
 public:
-    Frame(const Round& round, const Sight& sight) : sight(sight), task(round.task), round(round) {
+    using Tasks = WingTasks<Task>;
+
+    Frame(const Round<Task>& round, const Sight& sight) : sight(sight), task(round.task), round(round) {
         step.loadsSinceShelf = round.loadsSinceShelf;
     }
 
     /// The task taken up is told as asked for, so that whoever takes it up settles it, with what that brings.
-    void Begin(TaskState next) {
+    void Begin(Task next) {
         step.begin = next;
         task = Settle(next, sight).task;
     }
@@ -26,7 +29,7 @@ public:
 
     /// A courier back from the counter with empty hands starts over, unless its nap is due.
     void CheckDelivered() {
-        if (task == DeliverToCounter && !sight.holdsProduct && !NapIfDue()) Begin(PickAgain);
+        if (task == Tasks::kDeliver && !sight.holdsProduct && !NapIfDue()) Begin(Tasks::kPickAgain);
     }
 
     // An employee whose turn at the shelf has come does not wait for a full load if the shelf has no room for one.
@@ -34,59 +37,61 @@ public:
         const bool shelfIsDue = sight.shelfServing && step.loadsSinceShelf >= round.loadsPerShelfVisit;
         if (shelfIsDue && (sight.handsFull || sight.shelfFull)) {
             step.loadsSinceShelf = 0;
-            Begin(DropToPickUpCounter);
+            Begin(Tasks::kDropAtShelf);
         } else if (sight.handsFull) {
             if (sight.shelfServing) ++step.loadsSinceShelf;
-            Begin(DeliverToCounter);
+            Begin(Tasks::kDeliver);
         }
     }
 
     /// The rules both wings share, after the wing's own.
     void ApplyCommonRules() {
-        switch (task) {
-            case Pick:
-                ApplyShelfRule();
-                break;
-            case CleanDirtyTable:
-                if (!sight.holdsTrash && !sight.dirtyTable) Begin(Pick);
-                break;
-            case TaskState::TrashBox:
-                if (!sight.holdsTrash) Begin(Pick);
-                return;
-            case Sleeping:
-                return;
-            default:
-                break;
+        if (task == Tasks::kPick) {
+            ApplyShelfRule();
+        } else if (task == Task::CleanDirtyTable) {
+            if (!sight.holdsTrash && !sight.dirtyTable) Begin(Tasks::kPick);
+        } else if (task == Task::TrashBox) {
+            if (!sight.holdsTrash) Begin(Tasks::kPick);
+            return;
+        } else if (task == Task::Sleeping) {
+            return;
         }
         // A table hands its trash to whoever passes with free hands, whatever the task.
-        if (sight.holdsTrash) Begin(TaskState::TrashBox);
+        if (sight.holdsTrash) Begin(Task::TrashBox);
     }
 
     const Sight& sight;
-    TaskState task;
-    RoundStep step;
+    Task task;
+    RoundStep<Task> step;
 
 private:
-    const Round& round;
+    const Round<Task>& round;
 };
+
+template <typename Task>
+bool OtherWingTakesOverAtShelf(const Sight& sight) {
+    if constexpr (std::is_same_v<Task, DonutTask>) {
+        return sight.pizzaCounterServing;
+    } else {
+        return true;
+    }
+}
 
 }  // namespace
 
-Settled Settle(TaskState task, const Sight& sight) {
-    switch (task) {
-        case CleanDirtyTable:
-            if (sight.holdsProduct || !sight.dirtyTable) return {Pick};
-            break;
-        case DropToPickUpCounter:
-            if (sight.atShelf && sight.emptyHanded) return {kAfterShelf, true};
-            break;
-        default:
-            break;
-    }
+template <typename Task>
+Settled<Task> Settle(Task task, const Sight& sight) {
+    if (task == Task::CleanDirtyTable && (sight.holdsProduct || !sight.dirtyTable)) return {WingTasks<Task>::kPick};
+    if (task == WingTasks<Task>::kDropAtShelf && sight.atShelf && sight.emptyHanded)
+        return {WingTasks<Task>::kAfterShelf, OtherWingTakesOverAtShelf<Task>(sight)};
     return {task};
 }
 
-RoundStep DonutWingStep(const Round& round, const Sight& sight) {
+template Settled<DonutTask> Settle(DonutTask task, const Sight& sight);
+template Settled<PizzaTask> Settle(PizzaTask task, const Sight& sight);
+
+RoundStep<DonutTask> DonutWingStep(const Round<DonutTask>& round, const Sight& sight) {
+    using enum DonutTask;
     Frame frame(round, sight);
     frame.CheckDelivered();
     if (frame.step.nap) return frame.step;
@@ -115,7 +120,8 @@ RoundStep DonutWingStep(const Round& round, const Sight& sight) {
     return frame.step;
 }
 
-RoundStep PizzaWingStep(const Round& round, const Sight& sight) {
+RoundStep<PizzaTask> PizzaWingStep(const Round<PizzaTask>& round, const Sight& sight) {
+    using enum PizzaTask;
     Frame frame(round, sight);
     frame.CheckDelivered();
     if (frame.step.nap) return frame.step;
@@ -131,16 +137,30 @@ RoundStep PizzaWingStep(const Round& round, const Sight& sight) {
     return frame.step;
 }
 
+template <typename Task>
+std::optional<Task> AfterStrayLoad(const Round<Task>& round, const Sight& sight) {
+    if (round.strayLoadPending && !sight.holdsStrayLoad) return WingTasks<Task>::kAfterStrayLoad;
+    return std::nullopt;
+}
+
+template std::optional<DonutTask> AfterStrayLoad(const Round<DonutTask>& round, const Sight& sight);
+template std::optional<PizzaTask> AfterStrayLoad(const Round<PizzaTask>& round, const Sight& sight);
+
+bool PackingWaitBegins(const Round<DonutTask>& round, const Sight& sight) {
+    return round.task == DonutTask::DeliverDonutToPackingTable && !round.packingWaitRunning && sight.atPackingTable;
+}
+
 // Donuts are still in hand when the drive-thru is not built yet.
-std::optional<TaskState> AfterPackingWait(TaskState task, const Sight& sight) {
+std::optional<DonutTask> AfterPackingWait(DonutTask task, const Sight& sight) {
+    using enum DonutTask;
     if (task != DeliverDonutToPackingTable) return std::nullopt;
     return sight.boxesReady ? PickPackedDonutBox : sight.holdsProduct ? DeliverDonutToCounter : PickDonut;
 }
 
 // Moves on an employee who has been given none of the boxes that lie ready. One that has moved on already, perhaps to
 // a nap or the other wing, is left alone.
-std::optional<TaskState> AfterBoxCheck(TaskState task, const Sight& sight) {
-    if (task == PickPackedDonutBox && sight.boxesReady) return DeliverPackedDonutBoxToCounter;
+std::optional<DonutTask> AfterBoxCheck(DonutTask task, const Sight& sight) {
+    if (task == DonutTask::PickPackedDonutBox && sight.boxesReady) return DonutTask::DeliverPackedDonutBoxToCounter;
     return std::nullopt;
 }
 

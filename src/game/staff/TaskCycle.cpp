@@ -19,10 +19,9 @@ enum Pose { kStanding = 0, kWalking = 1, kRunning = 2, kDozing = 15 };
 
 }  // namespace
 
-using enum TaskState;
-
-void TaskCycle::Update() {
-    if (currentTaskState != Sleeping && !DeliverStrayLoad()) {
+template <typename Task>
+void TaskCycle<Task>::Update() {
+    if (currentTaskState != Task::Sleeping && !DeliverStrayLoad()) {
         CheckForStateTransition();
         PerformTaskAction();
         if (HasArrived()) OnTargetReached();
@@ -30,60 +29,69 @@ void TaskCycle::Update() {
     Animate();
 }
 
-bool TaskCycle::DeliverStrayLoad() {
+template <typename Task>
+bool TaskCycle<Task>::DeliverStrayLoad() {
     Object* place = PlaceForStrayLoad();
-    const bool hadStrayLoad = std::exchange(hasStrayLoad, place != nullptr);
+    const std::optional<Task> next = AfterStrayLoad(State(), {.holdsStrayLoad = place != nullptr});
+    hasStrayLoad = place != nullptr;
     if (hasStrayLoad) {
         WalkTo(place);
-    } else if (hadStrayLoad) {
-        Begin(kAfterStrayLoad);
+    } else if (next) {
+        Begin(*next);
     }
     return hasStrayLoad;
 }
 
-void TaskCycle::TakeStep(const RoundStep& step) {
+template <typename Task>
+void TaskCycle<Task>::TakeStep(const RoundStep<Task>& step) {
     firstTaskDoneCurrentCount = step.loadsSinceShelf;
     if (step.nap) return StartSleep();
     if (step.begin) Begin(*step.begin);
 }
 
-void TaskCycle::PerformTaskAction() {
+template <typename Task>
+void TaskCycle<Task>::PerformTaskAction() {
     // The table may have been cleaned by someone else.
-    if (currentTaskState == CleanDirtyTable) WalkToDirtyTable(Wing());
+    if (currentTaskState == Task::CleanDirtyTable) WalkToDirtyTable(Wing());
 }
 
-void TaskCycle::SetNextTask() {
-    const Settled settled = Settle(currentTaskState, See());
+template <typename Task>
+void TaskCycle<Task>::SetNextTask() {
+    const Settled<Task> settled = Settle(currentTaskState, See());
     currentTaskState = settled.task;
     WalkForTask();
-    if (settled.shelfStocked) OnShelfStocked();
+    if (settled.otherWingTakesOver) HandOver();
 }
 
-void TaskCycle::WalkForTask() {
+template <typename Task>
+void TaskCycle<Task>::WalkForTask() {
+    using Tasks = WingTasks<Task>;
     switch (currentTaskState) {
-        case Pick:
-        case PickAgain:
+        case Tasks::kPick:
+        case Tasks::kPickAgain:
             return ChooseMachine();
-        case DeliverToCounter:
+        case Tasks::kDeliver:
             return WalkTo(cashCounter);
-        case CleanDirtyTable:
+        case Task::CleanDirtyTable:
             WalkToDirtyTable(Wing());
             return;
-        case TaskState::TrashBox:
+        case Task::TrashBox:
             return WalkTo(TrashBox);
-        case DropToPickUpCounter:
+        case Tasks::kDropAtShelf:
             return WalkTo(pickUpCounterPos);
         default:
             return WalkTo(nullptr);
     }
 }
 
-void TaskCycle::Begin(TaskState task) {
+template <typename Task>
+void TaskCycle<Task>::Begin(Task task) {
     currentTaskState = task;
     SetNextTask();
 }
 
-Sight TaskCycle::See() const {
+template <typename Task>
+Sight TaskCycle<Task>::See() const {
     const bool shelfServing = IsShelfServing();
     return {.holdsProduct = HoldsProduct(),
             .handsFull = HandsAreFull(),
@@ -96,15 +104,18 @@ Sight TaskCycle::See() const {
             .atShelf = pickUpCounterPos && IsAt(*pickUpCounterPos)};
 }
 
-Round TaskCycle::State() const {
+template <typename Task>
+Round<Task> TaskCycle<Task>::State() const {
     return {.task = currentTaskState,
             .loadsSinceShelf = firstTaskDoneCurrentCount,
-            .loadsPerShelfVisit = firstTaskDoneMaxCount};
+            .loadsPerShelfVisit = firstTaskDoneMaxCount,
+            .strayLoadPending = hasStrayLoad};
 }
 
 // Of those who wait at a machine, only one goes over to another. If all went, the same one would come last every time.
 // One who finds every stocked machine taken waits where he is rather than at another empty one.
-void TaskCycle::ChooseMachine() {
+template <typename Task>
+void TaskCycle<Task>::ChooseMachine() {
     const ProductMaker* waitingAt = HasArrived() ? TargetMachine() : nullptr;
     const auto isWorthTheWalk = [&](const Machine& machine) {
         if (machine.maker->products.empty()) return false;
@@ -117,27 +128,37 @@ void TaskCycle::ChooseMachine() {
     if (!waitingAt) WalkTo(machines.front().spot);
 }
 
-const ProductMaker* TaskCycle::TargetMachine() const {
+template <typename Task>
+const ProductMaker* TaskCycle<Task>::TargetMachine() const {
     const auto target =
         std::ranges::find_if(machines, [this](const Machine& machine) { return machine.spot == agent->Target(); });
     return target != machines.end() ? target->maker.Get() : nullptr;
 }
 
-void TaskCycle::Animate() {
+template <typename Task>
+void TaskCycle<Task>::Animate() {
     const Pose onFoot = agent->maxSpeed > kFastestWalk ? kRunning : kWalking;
-    animator->SetInteger(AnimParams::State, currentTaskState == Sleeping ? kDozing : IsMoving() ? onFoot : kStanding);
+    animator->SetInteger(AnimParams::State, currentTaskState == Task::Sleeping ? kDozing
+                                            : IsMoving()                       ? onFoot
+                                                                               : kStanding);
 }
 
-bool TaskCycle::IsAt(const Object& place) const {
+template <typename Task>
+bool TaskCycle<Task>::IsAt(const Object& place) const {
     return IsWithin(kReach, place);
 }
 
-bool TaskCycle::HoldsProduct() const {
+template <typename Task>
+bool TaskCycle<Task>::HoldsProduct() const {
     return !(*player.*product.inHand).empty();
 }
 
-bool TaskCycle::HandsAreFull() const {
+template <typename Task>
+bool TaskCycle<Task>::HandsAreFull() const {
     return !(*player.*product.canPickMore)();
 }
+
+template class TaskCycle<DonutTask>;
+template class TaskCycle<PizzaTask>;
 
 }  // namespace brumvale

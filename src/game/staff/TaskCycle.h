@@ -11,17 +11,20 @@ namespace brumvale {
 class ProductMaker;
 struct Product;
 
-/// An employee's round in one wing: from the machines to the counter and the take-away shelf, and from the dirty
-/// tables to the bin. It walks where the rules of `Round.h` send it.
+/// An employee's round in one wing, whose tasks are `Task`: from the machines to the counter and the take-away shelf,
+/// and from the dirty tables to the bin. It walks where the rules of `Round.h` send it.
+template <typename Task>
 class TaskCycle : public Worker {
 public:
+    using TaskState = Task;
+
     struct Machine {
         Handle<ProductMaker> maker;
         Handle<Object> spot;
     };
 
     /// Takes up a task and sets off for it.
-    void Begin(TaskState task);
+    void Begin(Task task);
 
     /// In order of preference.
     std::vector<Machine> machines;
@@ -33,12 +36,12 @@ public:
 
     /// The loads taken to the counter before one goes to the shelf.
     int firstTaskDoneMaxCount = 1;
-    TaskState currentTaskState = TaskState::Idle;
+    Task currentTaskState = Task::Idle;
 
 protected:
     explicit TaskCycle(const Product& wingProduct) : product(wingProduct) {}
 
-    void Start() override { Begin(TaskState::Pick); }
+    void Start() override { Begin(WingTasks<Task>::kPick); }
     void Update() override;
 
     /// Asks the wing's rules what this frame changes, and takes their step.
@@ -51,13 +54,14 @@ protected:
     virtual void WalkForTask();
 
     virtual Sight See() const;
-    Round State() const;
-    void TakeStep(const RoundStep& step);
+    Round<Task> State() const;
+    void TakeStep(const RoundStep<Task>& step);
 
     virtual const CafeCounter& Wing() const = 0;
     virtual bool IsShelfServing() const = 0;
     virtual bool IsShelfFull() const = 0;
-    virtual void OnShelfStocked() = 0;
+    /// The other wing's round takes over from this one.
+    virtual void HandOver() = 0;
     virtual void StartSleep() = 0;
     /// Where to be rid of something, picked up in passing, that no task of this wing can use; null without any.
     virtual Object* PlaceForStrayLoad() const = 0;

@@ -1,3 +1,6 @@
+#include <ostream>
+#include <variant>
+
 #include "content/shop/Floorplan.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/PathAgent.h"
@@ -12,8 +15,21 @@
 namespace brumvale {
 namespace {
 
-using enum TaskState;
+using enum DonutTask;
 using testing::ElementsAre;
+
+/// The task at hand in whichever wing the employee works.
+struct Doing {
+    Doing(DonutTask task) : task(task) {}
+    Doing(PizzaTask task) : task(task) {}
+    bool operator==(const Doing&) const = default;
+    friend void PrintTo(const Doing& doing, std::ostream* out) {
+        *out << (doing.task.index() == 0 ? "donut task " : "pizza task ")
+             << std::visit([](auto task) { return static_cast<int>(task); }, doing.task);
+    }
+
+    std::variant<DonutTask, PizzaTask> task;
+};
 
 class EmployeeTest : public StaffFixture {
 protected:
@@ -23,18 +39,19 @@ protected:
         Launch();
     }
 
-    static TaskState Task() {
+    static Doing Task() {
         const auto& pizzas = *Employee().aiTaskManagerPizzaCycle;
-        return pizzas.IsEnabled() ? pizzas.currentTaskState : Employee().currentTaskState;
+        if (pizzas.IsEnabled()) return pizzas.currentTaskState;
+        return Employee().currentTaskState;
     }
 
-    [[nodiscard]] bool Reaches(TaskState task, float seconds = 90) {
+    [[nodiscard]] bool Reaches(Doing task, float seconds = 90) {
         return AdvanceUntil([task] { return Task() == task; }, seconds);
     }
 
     /// The next tasks that the first employee takes up.
-    std::vector<TaskState> NextTasks(std::size_t count) {
-        std::vector<TaskState> tasks;
+    std::vector<Doing> NextTasks(std::size_t count) {
+        std::vector<Doing> tasks;
         while (tasks.size() < count && AdvanceUntil([last = Task()] { return Task() != last; }, 60))
             tasks.push_back(Task());
         return tasks;
@@ -42,7 +59,7 @@ protected:
 
     void PutToSleep() {
         Game().EmployeeCanSleep();
-        ASSERT_TRUE(Reaches(Sleeping));
+        ASSERT_TRUE(AdvanceUntil([] { return Task() == Sleeping || Task() == PizzaTask::Sleeping; }, 90));
         Step();
     }
 
@@ -64,7 +81,7 @@ TEST_F(EmployeeTest, OneWhoFindsEveryStockedMachineTakenWaitsWhereHeIs) {
         machine.maker->start = false;
         for (const auto& product : std::exchange(machine.maker->products, {})) product->Destroy();
     }
-    const auto stock = [](const TaskCycle::Machine& machine) { machine.maker->products.emplace_back(Spawn()); };
+    const auto stock = [](const AITaskManager::Machine& machine) { machine.maker->products.emplace_back(Spawn()); };
     Employee(1).SpeedUpEmployee(0);
 
     stock(machines[1]);
@@ -81,7 +98,7 @@ TEST_F(EmployeeTest, ADirtyTableComesBeforeTheNextLoad) {
     Open(AreaId::HrDesk);
     ASSERT_TRUE(Reaches(DeliverDonutToCounter));
     SoilTable();
-    EXPECT_THAT(NextTasks(3), ElementsAre(CleanDirtyTable, TaskState::TrashBox, PickDonut));
+    EXPECT_THAT(NextTasks(3), ElementsAre(CleanDirtyTable, DonutTask::TrashBox, PickDonut));
     EXPECT_TRUE(AdvanceUntil([] { return Game().cafeCounter->DirtyTables.empty(); }, 1));
     EXPECT_TRUE(Employee().player->IsEmptyHanded());
 }
@@ -149,10 +166,10 @@ TEST_F(EmployeeTest, ChangesWingAtTheShelfWithEmptyHandsAndNapsInEither) {
     EXPECT_TRUE(Employee().player->IsEmptyHanded());
 
     PutToSleep();
-    EXPECT_EQ(pizzas.currentTaskState, Sleeping);
+    EXPECT_EQ(pizzas.currentTaskState, PizzaTask::Sleeping);
 
     // The pan lets a load for the shelf pass.
-    ASSERT_TRUE(Reaches(DropPizzasToPickUpCounter));
+    ASSERT_TRUE(Reaches(PizzaTask::DropPizzasToPickUpCounter));
     Employee().Owner().SetPosition(pizzas.pizzaCashCounter->Position());
     Advance(0.5f);
     EXPECT_EQ(Employee().player->pizzaCount(), 4);
@@ -177,7 +194,7 @@ TEST_F(EmployeeTest, WhatWasPickedUpInPassingIsTakenWhereItBelongs) {
     ASSERT_TRUE(AdvanceUntil([&] { return pizzas.IsEnabled(); }, 240));
     EXPECT_TRUE(isDelivered(&PlayerController::AddBox, *Employee().drivethruCashCounter));
     EXPECT_TRUE(isDelivered(&PlayerController::AddDonut, *Employee().donutCashCounter));
-    EXPECT_TRUE(Reaches(DeliverPizzaToCounter));
+    EXPECT_TRUE(Reaches(PizzaTask::DeliverPizzaToCounter));
 }
 
 }  // namespace

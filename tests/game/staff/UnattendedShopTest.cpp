@@ -55,8 +55,9 @@ TEST_P(LongUnattendedShop, KeepsSellingAndCleaningForHalfAnHour) {
         engine->Tick(1.0f / static_cast<float>(shift.framesPerSecond));
         for (int i = 0; i < shift.employees; ++i) {
             const auto& pizzas = *Employee(i).aiTaskManagerPizzaCycle;
-            const int task =
-                static_cast<int>(pizzas.IsEnabled() ? pizzas.currentTaskState : Employee(i).currentTaskState);
+            // Pizza tasks are told from donut tasks apart, so that a change of wing counts as a change of task.
+            const int task = pizzas.IsEnabled() ? -1 - static_cast<int>(pizzas.currentTaskState)
+                                                : static_cast<int>(Employee(i).currentTaskState);
             ASSERT_LT(watches[&Employee(i)].Unchanged(task), kLongestTask)
                 << "employee " << i << " is stuck in task " << task;
         }

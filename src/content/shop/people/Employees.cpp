@@ -49,9 +49,9 @@ struct WorkSpots {
     }
 };
 
-template <class Maker>
-void LayOutRound(TaskCycle& cycle, const WorkSpots& spots, const std::vector<Machine<Maker>>& machines,
-                 const Vec3& counter, const Vec3& bin) {
+template <class Cycle, class Maker>
+void LayOutRound(Cycle& cycle, const WorkSpots& spots, const std::vector<Machine<Maker>>& machines, const Vec3& counter,
+                 const Vec3& bin) {
     for (const auto& machine : machines)
         cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position(), -kForward)});
     cycle.cashCounter = spots.At(counter + kAtPan, kForward);

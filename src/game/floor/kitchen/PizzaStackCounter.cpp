@@ -6,7 +6,7 @@ namespace brumvale {
 
 bool PizzaStackCounter::Accepts(const PlayerController& carrier) const {
     const auto* cycle = carrier.Owner().Get<AITaskManagerPizzaCycle>();
-    return !cycle || cycle->currentTaskState != TaskState::DropPizzasToPickUpCounter;
+    return !cycle || cycle->currentTaskState != PizzaTask::DropPizzasToPickUpCounter;
 }
 
 }  // namespace brumvale
