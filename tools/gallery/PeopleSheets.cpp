@@ -12,6 +12,9 @@ using namespace models;
 namespace {
 
 constexpr float kTowardsCamera = 190;
+/// What the shop's diners carry for their clips, and the vlogger besides.
+constexpr Carried kDiner{.phoneAndScowl = true};
+constexpr Carried kFilming{.phoneAndScowl = true, .selfieStick = true};
 
 /// A person in one pose: the parameters that are set, the layer that is weighted, and what they use.
 struct Pose {
@@ -21,24 +24,26 @@ struct Pose {
     int layer = 0;
     Model prop;
     float lift = 0;
+    Carried carried;
 };
 
 Sheet Looks(std::string name, float yaw) {
     Sheet sheet{std::move(name), 6, 2.4f};
-    const auto add = [&](Role role, int variants) {
+    const auto add = [&](Role role, int variants, Carried carried = {}) {
         for (int variant = 0; variant < variants; ++variant) {
             sheet.exhibits.push_back([=](Object& stand) {
-                AddFigure(stand, role, variant).root.SetLocalRotation(Yaw(yaw));
+                AddFigure(stand, role, variant, carried).root.SetLocalRotation(Yaw(yaw));
                 stand.Add<Animator>(animations::Actor());
             });
         }
     };
     add(Role::Chef, kChefSkins);
-    add(Role::Customer, kCustomerLooks);
-    for (const Role role : {Role::Employee, Role::Cashier, Role::Vip, Role::Vlogger, Role::Rider, Role::Businessman,
-                            Role::Clerk, Role::DeskWorker}) {
-        add(role, 1);
-    }
+    add(Role::Customer, kCustomerLooks, kDiner);
+    add(Role::Employee, 1);
+    add(Role::Cashier, 1);
+    add(Role::Vip, 1, kDiner);
+    add(Role::Vlogger, 1, kFilming);
+    for (const Role role : {Role::Rider, Role::Businessman, Role::Clerk, Role::DeskWorker}) add(role, 1);
     return sheet;
 }
 
@@ -55,14 +60,14 @@ Sheet Poses() {
         {Role::Chef, player, {{"Skateboard", 1}}, 0, Model().Add(Skateboard(), {}, -70), kDeckHeight},
         {Role::Chef, player, {{"HoverBoard", 1}}, 0, Hoverboard(), kDeckHeight},
         {Role::Chef, player, {{"WakeUp", 1}}, 4},
-        {Role::Customer, customer, {{"State", 3}}, 0, table},
-        {Role::Customer, customer, {{"State", 6}}, 0, table},
-        {Role::Customer, customer, {{"State", 7}}, 4, chair},
-        {Role::Customer, customer, {{"State", 4}}},
-        {Role::Customer, customer, {{"State", 5}}},
-        {Role::Customer, customer, {}, 2},
-        {Role::Customer, customer, {}, 3},
-        {Role::Vlogger, customer, {{"Velogger", 1}}},
+        {Role::Customer, customer, {{"State", 3}}, 0, table, 0, kDiner},
+        {Role::Customer, customer, {{"State", 6}}, 0, table, 0, kDiner},
+        {Role::Customer, customer, {{"State", 7}}, 4, chair, 0, kDiner},
+        {Role::Customer, customer, {{"State", 4}}, 0, {}, 0, kDiner},
+        {Role::Customer, customer, {{"State", 5}}, 0, {}, 0, kDiner},
+        {Role::Customer, customer, {}, 2, {}, 0, kDiner},
+        {Role::Customer, customer, {}, 3, {}, 0, kDiner},
+        {Role::Vlogger, customer, {{"Velogger", 1}}, 0, {}, 0, kFilming},
         {Role::Employee, employee, {{"State", 15}}},
         {Role::Employee, employee, {{"Slap", 1}}, 2},
         {Role::Cashier, animations::Cashier()},
@@ -75,7 +80,7 @@ Sheet Poses() {
     for (const Pose& pose : poses) {
         sheet.exhibits.push_back([pose](Object& stand) {
             stand.SetLocalRotation(Yaw(kTowardsCamera));
-            AddFigure(stand, pose.role).root.SetLocalPosition(kUp * pose.lift);
+            AddFigure(stand, pose.role, 0, pose.carried).root.SetLocalPosition(kUp * pose.lift);
             Show(stand, Bake(pose.prop));
             auto& animator = stand.Add<Animator>(pose.controller);
             for (const auto& [parameter, value] : pose.parameters) animator.SetInteger(parameter, value);
