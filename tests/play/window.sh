@@ -79,20 +79,20 @@ saved() { [ "$(sqlite3 -readonly "$XDG_DATA_HOME/brumvale/GameDatabase.db" "$1" 
 
 # A press that the loading screen took never becomes a drag, so each try begins anew.
 drag_onto_gate() {
-    xdotool mouseup 1 mousemove --window "$window" 270 760 mousedown 1 sleep 0.1 mousemove_relative 18 -80 sleep 0.5
+    xdotool mouseup 1 mousemove --window "$window" 270 760 mousedown 1 sleep 0.1 mousemove_relative 55 -55 sleep 0.5
     saved 'SELECT PriceRemainingKey FROM LandInfo WHERE "Index" = 0' 0
 }
 
-# The first cash lies straight up the screen from where the player starts, and the gate a little to the right.
+# The first cash lies to the right of where the player starts on the forecourt, and the gate up the screen.
 start
 status=0
 timeout 60 "$program" >second-log 2>&1 || status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l <second-log)" -eq 1 ] && grep -q "another game is already running" second-log ||
     fail "a second game on the same folder did not leave at once with one line (status $status)"
 kill -0 "$game" 2>/dev/null || fail "the first game ended when a second one was started"
-xdotool keydown w
+xdotool keydown d
 await "the keys to walk the player into the first cash" saved 'SELECT MoneyKey FROM UserInfo' 210
-xdotool keyup w
+xdotool keyup d
 screenshot first-cash
 quit
 
