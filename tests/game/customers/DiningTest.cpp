@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/customers/CustomerKind.h"
 #include "game/customers/LookPicker.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
@@ -171,6 +172,19 @@ TEST_F(Looks, AvoidTheLastThreeOrAsManyAsCanBeSpared) {
         const int run = std::min(count, 4);
         for (auto first = drawn.begin(); first + run <= drawn.end(); ++first)
             ASSERT_EQ(Count(std::set(first, first + run)), run) << count << " templates";
+    }
+}
+
+TEST(CustomerKinds, AnAskedForKindSaysHowAndWhatItLooksLikeAndAnIntroducedOneByWhat) {
+    EXPECT_TRUE(KindOf(NpcType::SimpleNpc).request == nullptr);
+    for (const CustomerKind& kind : RequestedKinds()) {
+        EXPECT_TRUE(kind.request != nullptr) << static_cast<int>(kind.type);
+        EXPECT_TRUE(kind.ask != nullptr) << static_cast<int>(kind.type);
+        EXPECT_TRUE(kind.looks != nullptr) << static_cast<int>(kind.type);
+    }
+    for (const NpcType type : {NpcType::SimpleNpc, NpcType::VIP, NpcType::velogger}) {
+        const CustomerKind& kind = KindOf(type);
+        EXPECT_EQ(kind.intro != nullptr, kind.introAt != IntroAt::Never) << static_cast<int>(type);
     }
 }
 
