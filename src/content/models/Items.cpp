@@ -23,6 +23,9 @@ constexpr std::array<Glaze, kDonutGlazes> kGlazes{{
     {kPurple.Lighter(0.2f), {kWhite, kYellow, kMint}},
 }};
 
+/// A carried donut is a few dozen pixels across: ten sides keep it round and spare triangles in a busy shop.
+constexpr int kDonutSides = 10;
+
 /// Spreads things round a ring without a visible pattern.
 constexpr float kGoldenAngle = 137.5f;
 
@@ -31,8 +34,8 @@ constexpr float kGoldenAngle = 137.5f;
 Model Donut(int glaze) {
     const auto& [icing, sprinkles] = kGlazes.at(glaze % kDonutGlazes);
     Model m;
-    m.Lathe(kDough, {{0.33, 0}, {0.41, 0.1}, {0.36, 0.205}}).Fade(kDough.Lighter(0.2));
-    m.Lathe(icing, {{0.378, 0.185}, {0.335, 0.245}, {0.245, 0.268}, {0.15, 0.22}, {0.115, 0.1}});
+    m.Lathe(kDough, {{0.33, 0}, {0.41, 0.1}, {0.36, 0.205}}, {}, kDonutSides).Fade(kDough.Lighter(0.2));
+    m.Lathe(icing, {{0.378, 0.185}, {0.335, 0.245}, {0.245, 0.268}, {0.15, 0.22}, {0.115, 0.1}}, {}, kDonutSides);
     for (int i = 0; i < 12; ++i) {
         const bool outer = i % 3 != 0;
         Model sprinkle;

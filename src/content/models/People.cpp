@@ -27,7 +27,9 @@ constexpr float kArmSpread = 14;
 
 Model Head(const Look* look) {
     Model face, cheek, mouth, m;
-    face.Sphere(look->skin, kHeadRadius, {}, 14).Sphere(look->skin, 0.11, {0.51, -0.06, 0.05}, 4).Mirror();
+    face.Sphere(look->skin, kHeadRadius, {}, headwear::kSides)
+        .Sphere(look->skin, 0.11, {0.51, -0.06, 0.05}, 4)
+        .Mirror();
     face.Sphere(look->skin.Mixed(kTerracotta, 0.25), 0.055, {0, -0.02, kHeadRadius}, 4);
     Stick(face, cheek.Dot(look->skin.Mixed(kPink, 0.55), 0.08, {}, 6), 37, -8).Mirror();
     mouth.Decal(kBerry.Darker(0.45),

@@ -6,8 +6,6 @@ namespace brumvale::models::headwear {
 using namespace palette;
 namespace {
 
-constexpr int kSides = 14;
-
 Model PushedBack(const Model& hat, float degrees) {
     Model m;
     m.Add(hat).Turn(-degrees);

@@ -7,6 +7,8 @@
 namespace brumvale::models::headwear {
 
 inline constexpr float kHeadRadius = 0.52f;
+/// Round the head and what hugs it: at the size a head is seen, more sides show only as more triangles to draw.
+inline constexpr int kSides = 12;
 
 /// Lays `feature`, drawn about the origin and facing -z, on the head. The angles count from the middle of the face.
 Model& Stick(Model& head, const Model& feature, float yaw, float elevation, float lift = 0);
