@@ -1,6 +1,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/navigation/SplineFollower.h"
+#include "engine/navigation/StepAside.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineFixture.h"
@@ -103,6 +105,28 @@ TEST_F(NavigationTest, LeavesAChairThatIsWalledInAndReachesASpotHardByACounter) 
     agent.SetTarget(&goal);
     Walk();
     EXPECT_NEAR(Distance(walker, goal), 0, 0.02);
+}
+
+TEST_F(NavigationTest, ACharacterStepsOutOfAWalkerWhoStopsOnHimAsFarAsSolidsLetHim) {
+    Object& player = Spawn("Player");
+    auto& aside = player.Add<StepAside>();
+    aside.controller = player.Add<CharacterController>(0.45f, 2.3f);
+    const Collider& wall = Wall({0, 0, 1}, {4, 1});
+
+    agent.SetTarget(&goal);
+    Walk();
+    EXPECT_EQ(player.Position(), Vec3(0)) << "one who walks through is let through";
+
+    // A hand's width beside him, exactly on him, and between him and the wall, which he cannot step into.
+    for (const auto& [spot, clear] : {std::pair(Vec3(0.1f, 0, 0), true), {Vec3(0), true}, {Vec3(0, 0, -0.1f), false}}) {
+        player.SetPosition({});
+        agent.SetTarget(&Spawn("Spot", spot));
+        Walk();
+        Advance(1);
+        EXPECT_EQ(walker.Position(), spot);
+        EXPECT_EQ(Distance(player, walker) >= aside.clearance - 0.01f, clear) << spot.x << " " << spot.z;
+        EXPECT_GT(wall.WorldShape().GapTo(OnGround(player.Position())).distance, 0.44f);
+    }
 }
 
 TEST_F(NavigationTest, ASplineIsFollowedAtAnEvenSpeedAndCloses) {

@@ -93,6 +93,18 @@ Model BuriedBills() {
     return m;
 }
 
+Model BuriedTips() {
+    const Vec3 size{1.65f, 0.354f, 0.8f};
+    const Color gap = kForest.Darker(0.35f);
+    Model m;
+    m.Panel(kForest, {size.x, size.y}, {0, size.y / 2, -size.z / 2}).Fade(kGreen).MirrorZ();
+    m.Panel(kForest, {size.z, size.y}, {-size.x / 2, size.y / 2, 0}).Fade(kGreen).Turn(0, 90).Mirror();
+    m.Panel(kCream, {0.18, size.y}, {0.425, size.y / 2, -size.z / 2 - 0.005}).Mirror();
+    m.Panel(gap, {size.x, 0.03f}, {0, size.y / 2, -size.z / 2 - 0.006});
+    m.Panel(gap, {0.04, size.y}, {-size.x / 2 - 0.005, size.y / 2, 0}).Turn(0, 90);
+    return m;
+}
+
 Model Trash() {
     Model m;
     m.Cone(kSteel, 0.38, 0.48, 0.06, {}, 10).Disc(kChocolate, 0.13, {-0.2, 0.07, -0.2}, 6);

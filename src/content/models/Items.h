@@ -22,6 +22,8 @@ inline const Vec3 kBillSize{0.8f, 0.165f, 0.385f};
 Model Bill();
 /// A full layer, as it shows from the south and the west under another.
 Model BuriedBills();
+/// A layer of a table's tips: two rows of two, two bills high.
+Model BuriedTips();
 
 inline constexpr float kTrashHeight = 0.3f;
 Model Trash();

@@ -16,6 +16,9 @@ namespace brumvale {
 namespace {
 
 constexpr float kVolumeHeight = 3;
+/// How far apart bills lie one on another.
+constexpr float kBillLevel = 0.177f;
+constexpr int kTipLevels = 2;
 
 Model Flake() {
     return Model().Box(palette::kWhite, {1, 0.12f, 0.6f});
@@ -25,14 +28,29 @@ Model Puff() {
     return Model().Sphere(palette::kWhite, 0.5f, {}, 6);
 }
 
-void BuildBillLayer(Object& layer) {
+/// Bills lie two side by side, in rows, `levels` high. Each stack is filled before the next is begun, so that a few
+/// bills already stand up as money.
+void LayBills(Object& layer, Model (*block)(), int levels) {
     auto& bills = layer.Add<StockPileLayer>();
-    bills.block = Show(layer, Shared(models::BuriedBills), {}, 0, materials::kMatt);
+    bills.block = Show(layer, Shared(block), {}, 0, materials::kMatt);
     bills.block->SetActive(false);
+    const int rows = StockPileLayer::kSpots / (2 * levels);
     for (int i = 0; i < StockPileLayer::kSpots; ++i) {
-        const int row = i / 2;
-        bills.DollarSpots.emplace_back(layer.AddChild("Spot", {(i % 2 - 0.5f) * 0.85f, 0, (1.5f - row) * 0.425f}));
+        const int stack = i / levels;
+        const int row = stack / 2;
+        bills.DollarSpots.emplace_back(
+            layer.AddChild("Spot", {(stack % 2 - 0.5f) * 0.85f, kBillLevel * static_cast<float>(i % levels),
+                                    (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * 0.425f}));
     }
+}
+
+void BuildBillLayer(Object& layer) {
+    LayBills(layer, models::BuriedBills, 1);
+}
+
+/// A table's tips build up rather than spread flat, so that they read as money and not as a floor tile.
+void BuildTipLayer(Object& layer) {
+    LayBills(layer, models::BuriedTips, kTipLevels);
 }
 
 }  // namespace
@@ -82,6 +100,14 @@ MoneyStockPile& AddMoneyPile(const Shop& shop, Object& parent, std::string_view 
     pile.totalText = ui::AddOutlinedLabel(tag, ui::At(60, 0, 260, 100), "", 72);
     pile.totalTag = tag;
     tag.SetActive(false);
+    return pile;
+}
+
+MoneyStockPile& AddTipPile(const Shop& shop, Object& parent, std::string_view name, const Vec3& at, const Vec3& from) {
+    MoneyStockPile& pile = AddMoneyPile(shop, parent, name, at, from);
+    pile.StockPileLayerPrefab = {"Layer", BuildTipLayer};
+    pile.pileDistance = kBillLevel * kTipLevels;
+    pile.mostLayersShown /= kTipLevels;
     return pile;
 }
 

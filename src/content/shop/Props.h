@@ -29,6 +29,8 @@ ArrowMovement& AddGuideArrow(Object& parent, const Vec3& at);
 
 /// `name` is the pile's table under `piles` in the shop's tuning; `from` is where its bills come flying from.
 MoneyStockPile& AddMoneyPile(const Shop& shop, Object& parent, std::string_view name, const Vec3& at, const Vec3& from);
+/// The same for a table's tips, which stack in neat piles of four bills a level.
+MoneyStockPile& AddTipPile(const Shop& shop, Object& parent, std::string_view name, const Vec3& at, const Vec3& from);
 
 /// A burst of confetti whenever the returned object, which starts inactive, is activated.
 Object& AddConfetti(Object& parent, const Vec3& at);

@@ -36,6 +36,9 @@ public:
         }
     }
 
+    /// Those that have been enabled, some of which may have been switched off or destroyed since.
+    const Handles<T>& Members() const { return members_; }
+
 private:
     friend class Staged<T>;
 

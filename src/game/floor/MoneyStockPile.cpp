@@ -20,9 +20,6 @@ constexpr int kFullPile = 416;
 constexpr int kMostBills = 448;
 /// Of a larger heap, the layers at the bottom are simply there.
 constexpr int kMostBillsInTheAir = 32;
-/// A pile is never drawn taller than a person, so that it hides nobody: more bills are counted, and its tag shows
-/// what it is worth.
-constexpr int kMostLayersShown = 10;
 constexpr int kFirstShortened = 1000;
 constexpr float kBillHopHeight = 2;
 constexpr float kBillHopSeconds = 0.3f;
@@ -109,7 +106,7 @@ int MoneyStockPile::BillsPerUnit() const {
 void MoneyStockPile::AddBills(int bills) {
     constexpr int kLayer = StockPileLayer::kSpots;
     const int total = billCount + bills;
-    for (const int shown = std::min(total, kMostLayersShown * kLayer); billCount < shown;) {
+    for (const int shown = std::min(total, mostLayersShown * kLayer); billCount < shown;) {
         if (billCount % kLayer == 0) AddLayer();
         if (billCount % kLayer == 0 && shown - billCount > kMostBillsInTheAir) {
             billCount += kLayer;
@@ -162,7 +159,7 @@ void MoneyStockPile::ClearBills() {
 
 void MoneyStockPile::ShowTotal() {
     if (!totalTag) return;
-    totalTag->SetActive(billCount > kMostLayersShown * StockPileLayer::kSpots);
+    totalTag->SetActive(billCount > mostLayersShown * StockPileLayer::kSpots);
     if (totalTag->IsActiveSelf()) totalText->SetText(ShortMoneyText(Worth(), kFirstShortened));
 }
 

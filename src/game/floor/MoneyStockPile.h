@@ -32,6 +32,9 @@ public:
     Prefab Dollar;
     Wired<Object> MoneyInstanterPos;
     float pileDistance = 0.177f;
+    /// A pile is never drawn taller than a person, so that it hides nobody: more bills are counted, and its tag shows
+    /// what it is worth.
+    int mostLayersShown = 10;
     /// Stands over a pile that has more bills than it shows, and tells what it is worth. Optional.
     Handle<Object> totalTag;
     Handle<Text> totalText;

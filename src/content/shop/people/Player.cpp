@@ -12,6 +12,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/navigation/StepAside.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "game/core/AnimParams.h"
@@ -56,6 +57,7 @@ ThirdPersonController& AddControls(const Shop& shop, Object& player, Animator& a
 
     auto& movement = player.Add<ThirdPersonController>();
     movement.controller = player.Add<CharacterController>(0.45f, 2.3f);
+    player.Add<StepAside>().controller = movement.controller;
     movement.animator = animator;
     movement.inputSource = [stick] { return stick->Value(); };
     movement.cameraYaw = CameraRig{}.yaw;

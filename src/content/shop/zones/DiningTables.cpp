@@ -67,7 +67,7 @@ DiningTable AddTable(const Shop& shop, AreaId area, const registry::TableEntry& 
     // Donuts are put down a step above the stack's point, pizzas right on it.
     table.itemPos = table.Owner().AddChild(
         "Food", kUp * (models::kTableHeight + models::kTrayHeight - (table.isPizzaTable ? 0 : 0.15f)));
-    table.moneyStockPile = AddMoneyPile(shop, object, pile, floorplan::kBesideTable, kUp * models::kTableHeight);
+    table.moneyStockPile = AddTipPile(shop, object, pile, floorplan::kBesideTable, kUp * models::kTableHeight);
     AddTrash(table);
 
     Object& model = Show(object, deluxe ? Shared(models::PlainTable) : Shared(models::Table, set, -1));

@@ -79,10 +79,13 @@ void BuildMascot(const Shop& shop) {
 
     auto& tag = mascot.Add<MachineProximityUI>();
     tag.canvasSpawnPoint = mascot.AddChild("Tag");
-    tag.canvasPrefab = {
-        "Tap me", [](Object& label) {
-            AddOutlinedLabel(AddFloorCanvas(label, {-0.65f, 0.08f, -0.95f}, 35).Owner(), Sized(200, 50), "Tap me!", 40);
-        }};
+    tag.canvasPrefab = {"Tap me", [](Object& label) {
+                            // Over its head rather than on the floor before it, which lies at the screen's lower edge
+                            // when the mascot does.
+                            constexpr float kOverTheStar = 3.3f;
+                            AddOutlinedLabel(AddBillboard(label, kUp * kOverTheStar, "Tap me").Owner(), Sized(260, 80),
+                                             "Tap me!", 52);
+                        }};
 
     auto& opener = mascot.Add<RaycastCanvasOpener>();
     opener.ignoreUILayerMask = MaskOf(kTapLayer);
