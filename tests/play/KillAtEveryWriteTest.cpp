@@ -148,6 +148,20 @@ std::vector<int> PileLedger() {
     return {Save::Money() + waiting * pile.Int("price"), static_cast<int>(waiting == 0)};
 }
 
+/// A station's special model bought by watching an ad; the ledger is the station's.
+Payment SpecialByAd(const char* name, AreaId built, const char* station, const char* ledger) {
+    return {name,
+            built,
+            0,
+            0,
+            {},
+            [station](KillAtEveryWrite& test) {
+                test.OpenStation(station);
+                test.Watch("Special for ad");
+            },
+            [station, ledger] { return StationLedger(ledger, station); }};
+}
+
 const Payment kPayments[] = {
     {"an area, step by step",
      AreaId::TableB,
@@ -200,46 +214,10 @@ const Payment kPayments[] = {
          test.Tap("Special for diamonds");
      },
      [] { return StationLedger("counter", "MainCounter"); }},
-    {"a station's special for an ad",
-     AreaId::TableD,
-     0,
-     0,
-     {},
-     [](KillAtEveryWrite& test) {
-         test.OpenStation("SmallTable0");
-         test.Watch("Special for ad");
-     },
-     [] { return StationLedger("table_a", "SmallTable0"); }},
-    {"a machine's special for an ad",
-     AreaId::TableD,
-     0,
-     0,
-     {},
-     [](KillAtEveryWrite& test) {
-         test.OpenStation("DonutMachine0");
-         test.Watch("Special for ad");
-     },
-     [] { return StationLedger("machine_a", "DonutMachine0"); }},
-    {"the packing table's special for an ad",
-     AreaId::DriveThru,
-     0,
-     0,
-     {},
-     [](KillAtEveryWrite& test) {
-         test.OpenStation("DriveThruPacking");
-         test.Watch("Special for ad");
-     },
-     [] { return StationLedger("packing_table", "DriveThruPacking"); }},
-    {"the window's special for an ad",
-     AreaId::DriveThru,
-     0,
-     0,
-     {},
-     [](KillAtEveryWrite& test) {
-         test.OpenStation("DriveThru");
-         test.Watch("Special for ad");
-     },
-     [] { return StationLedger("window", "DriveThru"); }},
+    SpecialByAd("a station's special for an ad", AreaId::TableD, "SmallTable0", "table_a"),
+    SpecialByAd("a machine's special for an ad", AreaId::TableD, "DonutMachine0", "machine_a"),
+    SpecialByAd("the packing table's special for an ad", AreaId::DriveThru, "DriveThruPacking", "packing_table"),
+    SpecialByAd("the window's special for an ad", AreaId::DriveThru, "DriveThru", "window"),
     {"the office's profit for an ad",
      AreaId::Office,
      0,
