@@ -18,10 +18,15 @@ public:
     /// Gathers the links made while it lives: `Object::Add` takes those of a new component.
     class Collection {
     public:
-        explicit Collection(std::vector<const WiredLink*>& links) { collecting_ = &links; }
-        ~Collection() { collecting_ = nullptr; }
+        /// A component made while another is being made (in its constructor) gathers its own links; the outer one
+        /// goes on gathering afterwards.
+        explicit Collection(std::vector<const WiredLink*>& links) : outer_(collecting_) { collecting_ = &links; }
+        ~Collection() { collecting_ = outer_; }
         Collection(const Collection&) = delete;
         Collection& operator=(const Collection&) = delete;
+
+    private:
+        std::vector<const WiredLink*>* outer_;
     };
 
 protected:
