@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/core/Lists.h"
-#include "engine/timing/Time.h"
 
 namespace brumvale {
 namespace {
@@ -17,12 +16,6 @@ void KeepFreedMemory() {
     constexpr int kKeptBytes = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptBytes / 8);
-}
-
-/// Its buffers change size with the view, though, and the holes they leave add up.
-void ReturnFreedMemoryNowAndThen() {
-    constexpr int kFramesBetween = 120;
-    if (Time::Frame() % kFramesBetween == 0) malloc_trim(0);
 }
 
 }  // namespace
@@ -43,12 +36,19 @@ Quality Renderer::SuitableQuality() {
 const RenderTarget& Renderer::Draw() {
     const glm::ivec2 size = Camera::Current().ViewportSize();
     if (size != size_) Resize(size);
-    ReturnFreedMemoryNowAndThen();
+    // Its buffers change size with the view, though, and the holes they leave add up. The frames are counted here, not
+    // the game's: a picture drawn again while the game does not step, as in the benchmark, would hand it back every
+    // time.
+    constexpr int kFramesBetweenReturns = 120;
+    if (++drawn_ % kFramesBetweenReturns == 0) malloc_trim(0);
 
     clock_.Start();
     // While there is no world, as in the first picture, the filter is left out and need not be compiled.
     const bool filtered = edgeFilter_ && !world_.List().Main().Batches().empty();
     world_.Draw(multisampled_ ? multisampled_->Id() : filtered ? edgeFilter_->Target() : picture_->Id(), clock_);
+    // The filter waits for the world to be filled in; the UI is laid out in the meantime.
+    ui_.Prepare();
+    clock_.Lap(StageClock::kUi);
     if (filtered) edgeFilter_->Apply(*picture_);
     clock_.Lap(StageClock::kFilter);
     ui_.Draw();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "host/render/EdgeFilter.h"
@@ -32,6 +33,7 @@ private:
     void Resize(const glm::ivec2& size);
 
     glm::ivec2 size_{0};
+    std::int64_t drawn_ = 0;
     std::optional<RenderTarget> picture_;
     std::optional<RenderTarget> multisampled_;  ///< At high quality.
     std::optional<EdgeFilter> edgeFilter_;      ///< At low quality.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <array>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
@@ -13,20 +14,25 @@
 namespace brumvale {
 namespace {
 
-constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\n#line 1\n";
+constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\n";
 using Message = std::array<char, 1024>;
 
-void Attach(GLuint program, GLenum stage, const std::string& fileName) {
-    const auto path = Outside().device.assetsFolder / "shaders" / fileName;
+std::filesystem::path PathOf(const std::string& fileName) {
+    return Outside().device.assetsFolder / "shaders" / fileName;
+}
+
+/// The stage's own lines are counted in the compiler's messages as source 0, those that the stages share as 1.
+void Attach(GLuint program, GLenum stage, const std::string& fileName, const std::string& start) {
+    const auto path = PathOf(fileName);
     const std::ifstream file(path);
     if (!file) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
     std::ostringstream text;
-    text << kPreamble << file.rdbuf();
+    text << start << "#line 1 0\n" << file.rdbuf();
     const std::string source = text.str();
-    const char* start = source.c_str();
+    const char* whole = source.c_str();
 
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &start, nullptr);
+    glShaderSource(shader, 1, &whole, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);  // It lives on as long as the program.
@@ -41,9 +47,13 @@ void Attach(GLuint program, GLenum stage, const std::string& fileName) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(std::string_view name) : id_(glCreateProgram()) {
-    Attach(id_, GL_VERTEX_SHADER, fmt::format("{}.vert", name));
-    Attach(id_, GL_FRAGMENT_SHADER, fmt::format("{}.frag", name));
+ShaderProgram::ShaderProgram(std::string_view name, std::string_view defines) : id_(glCreateProgram()) {
+    std::ostringstream start;
+    start << kPreamble << defines;
+    if (const std::ifstream shared(PathOf(fmt::format("{}.glsl", name))); shared)
+        start << "#line 1 1\n" << shared.rdbuf();
+    Attach(id_, GL_VERTEX_SHADER, fmt::format("{}.vert", name), start.str());
+    Attach(id_, GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), start.str());
     glLinkProgram(id_);
 
     GLint linked = GL_FALSE;

@@ -9,8 +9,9 @@ namespace brumvale {
 /// A vertex and a fragment shader from assets/shaders, linked. Their version and precision lines are added here.
 class ShaderProgram {
 public:
-    /// Reads `name`.vert and `name`.frag; throws when one is missing or does not compile.
-    explicit ShaderProgram(std::string_view name);
+    /// Reads `name`.vert and `name`.frag, each after `name`.glsl where there is one; throws when a stage is missing or
+    /// does not compile. A variant of the program is given its `defines`, as in "#define SHARP\n".
+    explicit ShaderProgram(std::string_view name, std::string_view defines = {});
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();

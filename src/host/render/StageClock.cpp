@@ -15,7 +15,7 @@ void StageClock::Lap(Stage stage) {
     if (!enabled_) return;
     glFinish();
     const Clock::time_point now = Clock::now();
-    last_[stage] = std::chrono::duration<float, std::milli>(now - lapStart_).count();
+    last_[stage] += std::chrono::duration<float, std::milli>(now - lapStart_).count();
     lapStart_ = now;
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// Marks the start of a frame.
     void Start();
-    /// Marks the end of `stage`, which began when the one before it ended.
+    /// Adds the time since the last lap to `stage`, which may be timed in parts.
     void Lap(Stage stage);
 
     /// Of the last frame, all zero unless it was timed.

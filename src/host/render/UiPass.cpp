@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "engine/input/Input.h"
 
@@ -31,12 +32,22 @@ UiPass::UiPass() : atlas_(MakeTexture(GL_RGBA8, Atlas::kSize, Atlas::kSize)) {
     glBindVertexArray(0);
 }
 
-void UiPass::Draw() {
+void UiPass::Prepare() {
     const UiDrawList& list = painter_.PaintFrame();
     UploadPatches();
     glBindVertexArray(layout_.Id());
     ReserveQuads(list.vertices.size() / kVerticesPerQuad);
     Upload(GL_ARRAY_BUFFER, vertices_, list.vertices, GL_STREAM_DRAW);
+    glBindVertexArray(0);
+    prepared_ = &list;
+}
+
+void UiPass::Draw() {
+    if (!prepared_) Prepare();
+    const UiDrawList& list = *std::exchange(prepared_, nullptr);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_.Id());
+    glBindVertexArray(layout_.Id());
 
     program_.Use();
     program_.Set("uAtlas", 0);

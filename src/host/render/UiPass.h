@@ -11,6 +11,9 @@ class UiPass {
 public:
     UiPass();
 
+    /// Lays out and sends the frame's UI, which needs nothing of the world's picture. `Draw` does it when it has not
+    /// been done.
+    void Prepare();
     void Draw();
 
 private:
@@ -24,6 +27,7 @@ private:
     GlBuffer vertices_;
     GlBuffer indices_;
     std::size_t reservedQuads_ = 0;
+    const UiDrawList* prepared_ = nullptr;
 };
 
 }  // namespace brumvale

@@ -103,6 +103,13 @@ void WorldPass::DrawCasters(const DrawPass& casters) {
     }
 }
 
+// A broad highlight, and light without one, look the same worked out at the corners of triangles; a sharp one on a
+// round thing does not, and each pixel has to work out its own.
+const ShaderProgram& WorldPass::ShaderFor(const Material& material) const {
+    constexpr float kSharpGloss = 0.5f;
+    return material.gloss >= kSharpGloss && !material.unlit ? glossyShader_ : worldShader_;
+}
+
 void WorldPass::DrawSurfaces() {
     glViewport(0, 0, size_.x, size_.y);
     glClearColor(kSky.r, kSky.g, kSky.b, 1);
@@ -112,23 +119,29 @@ void WorldPass::DrawSurfaces() {
     glBindTexture(GL_TEXTURE_2D, shadowMap_->texture.Id());
 
     const Camera& camera = Camera::Current();
-    worldShader_.Use();
-    worldShader_.Set("viewProjection", camera.ViewProjection());
-    worldShader_.Set("sunViewProjection", list_.Sun().viewProjection);
-    worldShader_.Set("shadowLift", list_.Sun().texelSize * kLiftInTexels);
-    worldShader_.Set("shadowTexel", 1.0f / Vec2(list_.Sun().mapSize));
-    worldShader_.Set("toSun", kToSun);
-    worldShader_.Set("toEye", -camera.Forward());
-    worldShader_.Set("halfway", glm::normalize(kToSun - camera.Forward()));
+    for (const ShaderProgram* shader : {&glossyShader_, &worldShader_}) {
+        shader->Use();
+        shader->Set("viewProjection", camera.ViewProjection());
+        shader->Set("sunViewProjection", list_.Sun().viewProjection);
+        shader->Set("shadowLift", list_.Sun().texelSize * kLiftInTexels);
+        shader->Set("shadowTexel", 1.0f / Vec2(list_.Sun().mapSize));
+        shader->Set("toSun", kToSun);
+        shader->Set("toEye", -camera.Forward());
+        shader->Set("halfway", glm::normalize(kToSun - camera.Forward()));
+    }
 
     meshes_.Begin(list_.Main());
     Handover handover;
+    const ShaderProgram* inUse = &worldShader_;
     for (const Batch& batch : list_.Main().Batches()) {
         if (batch.material->transparent) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
         }
-        worldShader_.Set("surface", Vec2(batch.material->gloss, batch.material->unlit ? 1 : 0));
+        const ShaderProgram& shader = ShaderFor(*batch.material);
+        if (&shader != inUse) shader.Use();
+        inUse = &shader;
+        shader.Set("surface", Vec2(batch.material->gloss, batch.material->unlit ? 1 : 0));
         meshes_.Draw(batch);
         handover.After(batch);
     }

@@ -33,9 +33,11 @@ private:
     void DrawShadows();
     void DrawCasters(const DrawPass& casters);
     void DrawSurfaces();
+    const ShaderProgram& ShaderFor(const Material& material) const;
 
     ShaderProgram shadowShader_{"shadow"};
     ShaderProgram worldShader_{"world"};
+    ShaderProgram glossyShader_{"world", "#define LIGHT_PER_PIXEL\n"};
     glm::ivec2 size_;
     glm::ivec2 fittedShadowSize_;
     std::optional<DepthMap> shadowMap_;
