@@ -1,5 +1,7 @@
 #include "host/render/WorldPass.h"
 
+#include <algorithm>
+
 namespace brumvale {
 namespace {
 
@@ -27,6 +29,13 @@ public:
 private:
     int drawn_ = 0;
 };
+
+/// A broad highlight, and light without one, look the same worked out at the corners of triangles; a sharp one on a
+/// round thing does not, and each pixel has to work out its own.
+bool IsGlossy(const Material& material) {
+    constexpr float kSharpGloss = 0.5f;
+    return material.gloss >= kSharpGloss && !material.unlit;
+}
 
 }  // namespace
 
@@ -103,11 +112,8 @@ void WorldPass::DrawCasters(const DrawPass& casters) {
     }
 }
 
-// A broad highlight, and light without one, look the same worked out at the corners of triangles; a sharp one on a
-// round thing does not, and each pixel has to work out its own.
 const ShaderProgram& WorldPass::ShaderFor(const Material& material) const {
-    constexpr float kSharpGloss = 0.5f;
-    return material.gloss >= kSharpGloss && !material.unlit ? glossyShader_ : worldShader_;
+    return IsGlossy(material) ? *glossyShader_ : worldShader_;
 }
 
 void WorldPass::DrawSurfaces() {
@@ -118,8 +124,13 @@ void WorldPass::DrawSurfaces() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->texture.Id());
 
+    const std::vector<Batch>& batches = list_.Main().Batches();
+    if (!glossyShader_ && std::ranges::any_of(batches, [](const Batch& batch) { return IsGlossy(*batch.material); })) {
+        glossyShader_.emplace("world", "#define LIGHT_PER_PIXEL\n");
+    }
     const Camera& camera = Camera::Current();
-    for (const ShaderProgram* shader : {&glossyShader_, &worldShader_}) {
+    for (const ShaderProgram* shader : {glossyShader_ ? &*glossyShader_ : nullptr, &worldShader_}) {
+        if (!shader) continue;
         shader->Use();
         shader->Set("viewProjection", camera.ViewProjection());
         shader->Set("sunViewProjection", list_.Sun().viewProjection);
@@ -133,7 +144,7 @@ void WorldPass::DrawSurfaces() {
     meshes_.Begin(list_.Main());
     Handover handover;
     const ShaderProgram* inUse = &worldShader_;
-    for (const Batch& batch : list_.Main().Batches()) {
+    for (const Batch& batch : batches) {
         if (batch.material->transparent) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);

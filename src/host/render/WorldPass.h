@@ -37,7 +37,7 @@ private:
 
     ShaderProgram shadowShader_{"shadow"};
     ShaderProgram worldShader_{"world"};
-    ShaderProgram glossyShader_{"world", "#define LIGHT_PER_PIXEL\n"};
+    std::optional<ShaderProgram> glossyShader_;  ///< Made for the first frame that shows a glaze.
     glm::ivec2 size_;
     glm::ivec2 fittedShadowSize_;
     std::optional<DepthMap> shadowMap_;
