@@ -96,6 +96,13 @@ public:
 
     static int Index(std::string_view key) { return Station(key)._upgradeTask->_unlockable->index; }
 
+    /// Walks onto the desk of `Desk`, whose panel opens.
+    template <class Desk>
+    void OpenDesk() {
+        StandAt(First<Desk>().Owner().Position());
+        Advance(0.5f);
+    }
+
     void OpenStation(std::string_view key) {
         const UpgradeStation& station = Station(key);
         StandAt(station.worldToScreenCanvas->Owner().Position() + Vec3{-1.6f, 0, -1.9f});
@@ -181,8 +188,7 @@ const Payment kPayments[] = {
      0,
      {},
      [](KillAtEveryWrite& test) {
-         test.StandAt(test.First<HRtrigger>().Owner().Position());
-         test.Advance(0.5f);
+         test.OpenDesk<HRtrigger>();
          test.Tap("Staff speed");
      },
      KillAtEveryWrite::BalancesAnd({"staff_speedLevel"})},
@@ -192,8 +198,7 @@ const Payment kPayments[] = {
      0,
      {},
      [](KillAtEveryWrite& test) {
-         test.StandAt(test.First<HRtrigger>().Owner().Position());
-         test.Advance(0.5f);
+         test.OpenDesk<HRtrigger>();
          test.Watch("Staff capacity by ad");
      },
      KillAtEveryWrite::BalancesAnd({"staff_capacityLevel"})},
@@ -224,8 +229,7 @@ const Payment kPayments[] = {
      0,
      {},
      [](KillAtEveryWrite& test) {
-         test.StandAt(test.First<Officetrigger>().Owner().Position());
-         test.Advance(0.5f);
+         test.OpenDesk<Officetrigger>();
          test.Watch("Profit by ad");
      },
      KillAtEveryWrite::BalancesAnd({"office_profitCount"})},
