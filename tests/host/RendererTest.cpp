@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/camera/CameraRig.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SunView.h"
@@ -38,6 +40,34 @@ TEST_F(RendererTest, DrawsTrueColoursShadowsMirroredThingsAndMarksAtEitherQualit
         EXPECT_LT(glm::distance(colorAt(mark), Vec3(100, 100, 200)), 8);
         EXPECT_LT(colorAt(shaded).r, 175);
     }
+}
+
+// Without smoothing, a slanted edge between two flat colours is a stair of pixels of one or the other.
+TEST_F(RendererTest, TheLowQualitySmoothsASlantedEdgeAndKeepsFlatColours) {
+    constexpr int kSide = 160;
+    constexpr Material kFlat{.name = "Flat", .unlit = true};
+    Spawn("Floor").Add<MeshRenderer>(FlatSquare(100), kFlat, Rgb(0xffffff));
+    Object& square = Spawn("Square", {0, 0.05f, 0});
+    square.Add<MeshRenderer>(FlatSquare(4), kFlat, Rgb(0x000000));
+    square.SetRotation(glm::angleAxis(glm::radians(20.0f), kUp));
+    AddCamera(Scene::Root(), "Camera");
+    Step();
+
+    Offscreen screen(kSide, kSide, Quality::Low);
+    screen.Draw();  // The filter joins once there is a world.
+    const auto pixels = screen.Capture();
+    const auto redAt = [&](const Vec3& point) {
+        const glm::ivec2 pixel = Camera::Current().WorldToScreen(point);
+        return static_cast<int>(pixels.at(pixel.y * kSide + pixel.x).r);
+    };
+    EXPECT_GT(redAt({0, 0, 4}), 250);
+    EXPECT_LT(redAt({0, 0, 0}), 5);
+    const auto between = std::ranges::count_if(pixels, [](const PackedColor& pixel) {
+        constexpr int kBlend = 40;
+        return pixel.r > kBlend && pixel.r < 255 - kBlend;
+    });
+    // Unsmoothed, none would be.
+    EXPECT_GT(between, 30);
 }
 
 TEST_F(RendererTest, AShadowThatIsKeptGoesWithWhatCastIt) {
