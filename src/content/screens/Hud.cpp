@@ -14,6 +14,10 @@ namespace {
 
 using namespace ui;
 
+// The top of the screen, from the balances down: what a gain brought, then the objective.
+constexpr float kGainY = -172;
+constexpr float kObjectiveY = -264;
+
 /// Returns the star that the level is written on.
 Object& AddBalances(UIManager& hud, Object& root) {
     // The bar starts clear of the star, which would hide the fill's rounded end and leave a blob beside it.
@@ -25,7 +29,8 @@ Object& AddBalances(UIManager& hud, Object& root) {
     hud.levelComplete->levelNoTextHud = AddOutlinedLabel(star, At(0, -6, 76, 70), "1", 58);
 
     hud.moneyText = AddPill(root, TopRight(-436, -96, 280, 84), "💵");
-    hud.moneyGainText = AddOutlinedLabel(root, TopRight(-416, -186, 300, 84), "", 64, palette::kLime);
+    // Tucked under the balance, clear of the objective below even while that pulses.
+    hud.moneyGainText = AddOutlinedLabel(root, TopRight(-416, kGainY, 300, 70), "", 56, palette::kLime);
     hud.moneyGainText->Owner().SetActive(false);
     hud.diamondText = AddPill(root, TopRight(-146, -96, 220, 84), "💎");
     return star;
@@ -78,7 +83,7 @@ Hud BuildHud(const Shop& shop, ThirdPersonController& movement) {
     AddFlyingStars(shop, AddBalances(shop.hud, root));
     AddBooster(shop, root, movement);
     // It pulses to one and a half times its size.
-    shop.hud.objectiveText = AddOutlinedLabel(root, Top(0, -250, 680, 90), "", 56);
+    shop.hud.objectiveText = AddOutlinedLabel(root, Top(0, kObjectiveY, 680, 90), "", 56);
 
     Object& warning = AddCard(root, At(0, -330, 560, 100), palette::kRed, 50);
     AddLabel(warning, Stretch(16), "💵 Not enough cash", 50, palette::kWhite);
