@@ -95,9 +95,11 @@ MoneyStockPile& AddMoneyPile(const Shop& shop, Object& parent, std::string_view 
     pile.MoneyInstanterPos = parent.AddChild("Bills' source", from);
 
     constexpr float kTagHeight = 2.6f;
+    // The number starts right after the bill, so that the two read as one amount whatever its length.
     Object& tag = ui::AddBillboard(pile.Owner(), kUp * kTagHeight, "Total").Owner();
-    ui::AddIcon(tag, ui::At(-120, 0, 90, 90), "💵");
-    pile.totalText = ui::AddOutlinedLabel(tag, ui::At(60, 0, 260, 100), "", 72);
+    ui::AddIcon(tag, ui::At(-80, 0, 72, 72), "💵");
+    pile.totalText = ui::AddOutlinedLabel(tag, ui::At(92, 0, 260, 84), "", 60);
+    pile.totalText->style.align = TextAlign::Left;
     pile.totalTag = tag;
     tag.SetActive(false);
     return pile;
