@@ -33,7 +33,9 @@ TEST_F(TakeAway, TheShelfTakesMoreThanItAsksEmployeesFor) {
     EXPECT_FALSE(Counter().pizzaStick->IsActive()) << "no pizzas are sold yet";
 
     Bring(kDonuts, Counter().maxDonutLimit + 1);
-    EXPECT_EQ(Count(Shelf().donutAvailableList), Counter().maxDonutLimit + 1);
+    EXPECT_EQ(Shelf().DonutsHeld(), Counter().maxDonutLimit + 1);
+    EXPECT_LE(static_cast<float>(Count(Shelf().donutAvailableList)) * kDonutHeight, Surplus::kTallest)
+        << "the rest is counted, not stacked into the sky";
     EXPECT_FALSE(Shelf().CanHaveMoreDonuts() || Counter().donutStick->IsActive());
     EXPECT_TRUE(Shelf().CanHaveMorePizzas());
 }

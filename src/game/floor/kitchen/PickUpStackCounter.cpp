@@ -4,6 +4,13 @@
 #include "game/customers/takeaway/PickUpQueueCounter.h"
 
 namespace brumvale {
+namespace {
+
+// The order in which the pans are listed.
+constexpr int kDonutPan = 0;
+constexpr int kPizzaPan = 1;
+
+}  // namespace
 
 PickUpStackCounter::PickUpStackCounter() {
     pans.push_back({kDonuts, donutPlace, donutAvailableList, kDonutHeight});
@@ -11,11 +18,19 @@ PickUpStackCounter::PickUpStackCounter() {
 }
 
 bool PickUpStackCounter::CanHaveMoreDonuts() const {
-    return Count(donutAvailableList) < pickUpQueueCounter->maxDonutLimit;
+    return DonutsHeld() < pickUpQueueCounter->maxDonutLimit;
 }
 
 bool PickUpStackCounter::CanHaveMorePizzas() const {
-    return Count(pizzaAvailableList) < pickUpQueueCounter->maxPizzaLimit;
+    return PizzasHeld() < pickUpQueueCounter->maxPizzaLimit;
+}
+
+int PickUpStackCounter::DonutsHeld() const {
+    return Count(donutAvailableList) + pans[kDonutPan].surplus.Hidden();
+}
+
+int PickUpStackCounter::PizzasHeld() const {
+    return Count(pizzaAvailableList) + pans[kPizzaPan].surplus.Hidden();
 }
 
 void PickUpStackCounter::Start() {

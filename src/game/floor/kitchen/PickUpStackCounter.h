@@ -14,6 +14,9 @@ public:
 
     bool CanHaveMoreDonuts() const;
     bool CanHaveMorePizzas() const;
+    /// What is on the shelf, also beyond what its stacks show.
+    int DonutsHeld() const;
+    int PizzasHeld() const;
 
     Wired<PickUpQueueCounter> pickUpQueueCounter;
     Wired<Object> donutPlace;

@@ -9,6 +9,8 @@ namespace brumvale {
 class Surplus {
 public:
     static constexpr int kMostShown = 16;
+    /// A standing stack is drawn no taller than this, under a person's height, so that it hides nobody behind it.
+    static constexpr float kTallest = 1.9f;
 
     /// Puts `item` on top of `stack`, whose items lie `step` apart in the space of `base`.
     void Stack(Object& item, Handles<Object>& stack, Object& base, const Vec3& step);
@@ -16,7 +18,13 @@ public:
     /// Tops the stack up again. Call it every frame.
     void Refill(Handles<Object>& stack, Object& base, const Vec3& step);
 
+    /// How many are counted beyond those shown.
+    int Hidden() const { return count; }
+
 private:
+    /// How many items a stack of this `step` shows.
+    static int MostShown(const Vec3& step);
+
     int count = 0;
 };
 
