@@ -65,6 +65,8 @@ PlaytestOptions PlaytestOptions::Parse(std::span<const std::string_view> argumen
             options.render = true;
         } else if (flag == "--shots") {
             options.shots = value();
+        } else if (flag == "--every") {
+            options.every = ParseNumber(flag, value(), 0.02, 600.0);
         } else if (flag == "--size") {
             ParseSize(value(), options);
         } else {

@@ -23,6 +23,8 @@ struct PlaytestOptions {
     bool ads = false;
     bool render = false;
     std::filesystem::path shots;
+    /// Of game time between pictures taken besides the milestones', for judging motion; 0 takes none.
+    double every = 0;
     /// Of the pictures, as a window would be.
     int width = 540;
     int height = 960;

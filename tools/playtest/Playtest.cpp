@@ -133,6 +133,10 @@ void Playtest::PlayFrame() {
         drawing->drawCallsMax = std::max(drawing->drawCallsMax, stats.drawCalls);
     }
     while (!shotsDue_.empty() && shotsDue_.front().first <= Time::RealNow()) SaveShot(TakeFirst(shotsDue_).second);
+    if (options_.every > 0 && !shop_.IsLoading() && Time::RealNow() >= nextTimedShot_) {
+        nextTimedShot_ = Time::RealNow() + options_.every;
+        SaveShot(fmt::format("t{:06.1f}", Time::RealNow()));
+    }
 
     if (!shop_.IsLoading()) crowdWatch_.Look(1.0f / static_cast<float>(options_.fps));
     constexpr int kFramesPerLook = 6;

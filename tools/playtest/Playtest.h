@@ -55,6 +55,7 @@ private:
     /// Milestones wait a moment for their picture, until what was built has sprung up.
     std::vector<std::pair<double, std::string>> shotsDue_;
     int shotsSaved_ = 0;
+    double nextTimedShot_ = 0;
 };
 
 }  // namespace brumvale

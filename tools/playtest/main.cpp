@@ -10,7 +10,7 @@ constexpr int kFailed = 1;
 constexpr int kMisused = 2;
 constexpr std::string_view kUsage =
     "usage: brumvale-playtest --data DIR [--seed N] [--fps N] [--until tutorial|level:N|complete] [--minutes N]\n"
-    "                         [--ads] [--render] [--shots DIR] [--size WIDTHxHEIGHT]\n";
+    "                         [--ads] [--render] [--shots DIR] [--every SECONDS] [--size WIDTHxHEIGHT]\n";
 
 }  // namespace
 
