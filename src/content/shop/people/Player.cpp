@@ -81,7 +81,6 @@ PlayerController& AddCarrier(Object& character, Animator& animator, const Vec3& 
     carrier.playerHand = carrier.pizzaPos = carrier.playerTrashPos = carrier.playerBoxPos = carrier.playerTissuePos =
         character.AddChild("Hands", anchor);
     carrier.tissueRoll_yOffset = models::kTissueRollHeight;
-    carrier.maxObject = ui::AddMaxMarker(*carrier.playerHand, {});
     return carrier;
 }
 
@@ -98,6 +97,8 @@ Player BuildPlayer(const Shop& shop) {
     auto& animator = player.Add<Animator>(animations::Player());
     PlayerController& carrier = AddCarrier(player, animator, models::kCarryAnchor);
     carrier.isPlayer = true;
+    // Only the player's hands say "MAX": over an employee it is one more thing on a head, and asks nothing of him.
+    carrier.maxObject = ui::AddMaxMarker(*carrier.playerHand, {});
     shop.game.playerController = carrier;
     AddGestures(shop, player, animator);
     AddCash(shop, player);

@@ -26,7 +26,7 @@ struct Player {
 /// Also builds the touch controls and the camera pans.
 Player BuildPlayer(const Shop& shop);
 
-/// Makes a character a carrier, with a MAX marker, that stacks everything at `anchor`.
+/// Makes a character a carrier that stacks everything at `anchor`.
 PlayerController& AddCarrier(Object& character, Animator& animator, const Vec3& anchor);
 
 }  // namespace brumvale
