@@ -30,8 +30,11 @@ Frame Canvas::RootFrame() const {
         return frame;
     }
     const Camera& camera = Camera::Current();
-    const Quat rotation = space == CanvasSpace::Billboard ? camera.Rotation() : owner.Rotation();
-    return {camera.ViewProjection() * Compose(owner.Position(), rotation, owner.Scale() / kUnitsPerWorldUnit)};
+    if (space == CanvasSpace::Plane)
+        return {camera.ViewProjection() *
+                Compose(owner.Position(), owner.Rotation(), owner.Scale() / kUnitsPerWorldUnit)};
+    const Vec3 place = owner.Position() + camera.Rotation() * kRight * sideways;
+    return {camera.ViewProjection() * Compose(place, camera.Rotation(), owner.Scale() / kUnitsPerWorldUnit)};
 }
 
 void Canvas::Awake() {

@@ -35,6 +35,8 @@ public:
     /// Kept from sight and from presses while it waits for its turn, without being disabled.
     bool heldBack = false;
     CanvasSpace space;
+    /// World units along the screen's x by which a billboard is drawn aside from its place.
+    float sideways = 0;
 };
 
 }  // namespace brumvale

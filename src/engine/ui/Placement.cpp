@@ -1,12 +1,16 @@
 #include "engine/ui/Placement.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PopIn.h"
 #include "engine/ui/ScrollView.h"
 
 namespace brumvale {
 
-Frame PlaceChild(const Frame& parentFrame, const Object& child) {
+namespace {
+
+Frame PlaceScaled(const Frame& parentFrame, const Object& child, const Vec3& scale) {
     LayoutGroup::ArrangeOn(child);
 
     Frame frame = parentFrame;
@@ -17,15 +21,43 @@ Frame PlaceChild(const Frame& parentFrame, const Object& child) {
         origin += Vec3(span.At(rect->pivot), 0);
         frame.box = {-size * rect->pivot, size * (1.0f - rect->pivot)};
     }
-    frame.toClip *= Compose(origin, child.LocalRotation(), child.LocalScale());
+    frame.toClip *= Compose(origin, child.LocalRotation(), scale);
     if (child.Get<ScrollView>()) frame.visible = frame.visible.Within(frame.ScreenBounds());
     return frame;
+}
+
+}  // namespace
+
+Frame PlaceChild(const Frame& parentFrame, const Object& child) {
+    return PlaceScaled(parentFrame, child, child.LocalScale());
 }
 
 Frame Place(const Object& object) {
     if (const auto* canvas = object.Get<Canvas>()) return canvas->RootFrame();
     if (!object.Parent()) return Canvas::ScreenFrame();
     return PlaceChild(Place(*object.Parent()), object);
+}
+
+namespace {
+
+void AddBounds(const Object& object, const Frame& frame, Region& bounds) {
+    if (object.Get<Graphic>() && !frame.box.IsEmpty()) {
+        const Region own = frame.ScreenBounds();
+        bounds = bounds.IsEmpty() ? own : Region{glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
+    }
+    for (const auto& child : object.Children()) {
+        if (!BelongsToParentCanvas(*child)) continue;
+        // What pops in is measured at the size it grows to.
+        AddBounds(*child, PlaceScaled(frame, *child, child->Get<PopIn>() ? Vec3(1) : child->LocalScale()), bounds);
+    }
+}
+
+}  // namespace
+
+Region ScreenBoundsOf(const Canvas& canvas) {
+    Region bounds;
+    AddBounds(canvas.Owner(), canvas.RootFrame(), bounds);
+    return bounds;
 }
 
 bool BelongsToParentCanvas(const Object& child) {

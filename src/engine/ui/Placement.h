@@ -7,11 +7,17 @@
 
 namespace brumvale {
 
+class Canvas;
+
 /// The frame of `child`, given that of its parent.
 Frame PlaceChild(const Frame& parentFrame, const Object& child);
 
 /// The frame of any object under a canvas, shown or not. Outside a canvas, the screen stands in for one.
 Frame Place(const Object& object);
+
+/// Where the graphics shown under `canvas` fall on the screen, in pixels, with what pops in at its full size; empty
+/// when none is shown.
+Region ScreenBoundsOf(const Canvas& canvas);
 
 /// Active, and not the root of a canvas of its own.
 bool BelongsToParentCanvas(const Object& child);

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/PointerTarget.h"
 
 namespace brumvale {
@@ -22,6 +23,9 @@ public:
     PointerTarget* TargetAt(Vec2 point) const;
 
     void Update();
+
+    /// What the world's billboards step aside from.
+    KeepClear keepClear;
 
     /// Raised every frame once it is known who took the press.
     Event<> pointerRouted;

@@ -1,6 +1,7 @@
 #include "content/kit/ui/WorldUi.h"
 
 #include "content/kit/ui/Containers.h"
+#include "engine/ui/GivesWay.h"
 #include "engine/ui/PopIn.h"
 
 namespace brumvale::ui {
@@ -16,7 +17,9 @@ void AddTail(Object& bubble, float drop, Color color) {
 }  // namespace
 
 Canvas& AddBillboard(Object& parent, const Vec3& localPosition, std::string name) {
-    return parent.AddChild(std::move(name), localPosition).Add<Canvas>(CanvasSpace::Billboard);
+    Object& billboard = parent.AddChild(std::move(name), localPosition);
+    billboard.Add<GivesWay>();
+    return billboard.Add<Canvas>(CanvasSpace::Billboard);
 }
 
 Canvas& AddFloorCanvas(Object& parent, const Vec3& localPosition, float yaw) {

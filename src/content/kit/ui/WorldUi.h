@@ -7,7 +7,7 @@
 
 namespace brumvale::ui {
 
-/// Faces the camera, in front of everything in the world.
+/// Faces the camera, in front of everything in the world, and steps aside from the player unless he carries it.
 Canvas& AddBillboard(Object& parent, const Vec3& localPosition, std::string name = "Billboard");
 /// Lies on the floor, with its top edge towards `yaw`.
 Canvas& AddFloorCanvas(Object& parent, const Vec3& localPosition, float yaw = 0);

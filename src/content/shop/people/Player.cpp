@@ -15,6 +15,7 @@
 #include "engine/navigation/StepAside.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "engine/ui/Ui.h"
 #include "game/core/AnimParams.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
@@ -73,6 +74,16 @@ void AddGestures(const Shop& shop, Object& player, Animator& animator) {
     shop.game.playerTriggerDetection = detection;
 }
 
+/// Whatever floats over others stays off the player on the screen, from his feet to his head or the "MAX" over his
+/// load, which rides on him.
+void KeepOthersOff(Object& player, Object& max) {
+    constexpr float kHeight = 3.0f;
+    constexpr float kHalfWidth = 0.7f;
+    constexpr float kSignHeight = 0.8f;
+    Ui::Current().keepClear = {
+        .figure = player, .top = max, .height = kHeight, .halfWidth = kHalfWidth, .headroom = kSignHeight};
+}
+
 }  // namespace
 
 PlayerController& AddCarrier(Object& character, Animator& animator, const Vec3& anchor) {
@@ -99,6 +110,7 @@ Player BuildPlayer(const Shop& shop) {
     carrier.isPlayer = true;
     // Only the player's hands say "MAX": over an employee it is one more thing on a head, and asks nothing of him.
     carrier.maxObject = ui::AddMaxMarker(*carrier.playerHand, {});
+    KeepOthersOff(player, *carrier.maxObject);
     shop.game.playerController = carrier;
     AddGestures(shop, player, animator);
     AddCash(shop, player);

@@ -4,6 +4,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Ui.h"
 #include "game/expansion/stations/UpgradeStation.h"
 #include "game/floor/CameraPanningManager.h"
 #include "game/meta/UIManager.h"
@@ -62,10 +63,13 @@ void WorldToScreenCanvas::EnableUpgradeBtn() {
     PlaceButton();
 }
 
-void WorldToScreenCanvas::PlaceButton() const {
+void WorldToScreenCanvas::PlaceButton() {
     if (!instantiatedButton || !instantiatedButton->IsActive()) return;
     const Vec2 point = Camera::Current().WorldToScreen(worldPointReference->Position());
-    instantiatedButton->Get<Rect>()->SetScreenPoint(point);
+    Rect& rect = *instantiatedButton->Get<Rect>();
+    rect.SetScreenPoint(point);
+    const float aside = buttonSidestep.Offset(rect.ScreenBounds(), Ui::Current().keepClear.OnScreen());
+    if (aside != 0) rect.SetScreenPoint(point + Vec2(aside, 0));
 }
 
 void WorldToScreenCanvas::HideButtonIfBought() const {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Wired.h"
+#include "engine/ui/KeepClear.h"
 #include "game/core/Tags.h"
 
 namespace brumvale {
@@ -40,8 +41,11 @@ private:
     Routine SetUp();
     void SetUpgrades() const;
     void EnableUpgradeBtn();
-    void PlaceButton() const;
+    void PlaceButton();
     void HideButtonIfBought() const;
+
+    /// The button keeps off the player, who stands right by it.
+    Sidestep buttonSidestep;
 };
 
 }  // namespace brumvale

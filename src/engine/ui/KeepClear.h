@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Frame.h"
+
+namespace brumvale {
+
+/// The figure that what floats in the world keeps off on the screen, so that nothing is ever drawn over him: a
+/// character standing at `figure`, `height` tall, or up to `top` and its `headroom` where that is higher.
+struct KeepClear {
+    Handle<Object> figure;
+    Handle<Object> top;
+    float height = 0;
+    float halfWidth = 0;
+    float headroom = 0;
+
+    /// In pixels. Empty without a figure, or when he is behind the camera.
+    Region OnScreen() const;
+    /// Whether `object` is part of the figure: it rides on him rather than keeping off him.
+    bool Carries(const Object& object) const;
+};
+
+/// Where an upright stretch of the world, standing at `base` and facing the camera, falls on the screen, in pixels.
+/// Empty when any of it is behind the camera.
+Region UprightOnScreen(const Vec3& base, float halfWidth, float height);
+
+/// Moves a box along the screen's x just far enough to leave a region uncovered. It stays on the side it first took
+/// until the region is well past the box's middle, so that it does not flick from side to side.
+class Sidestep {
+public:
+    /// The pixels to move `box` by, 0 when it leaves `keepOut` uncovered.
+    float Offset(const Region& box, const Region& keepOut);
+    /// Whether the last offset went over to the other side.
+    bool Crossed() const { return crossed_; }
+
+private:
+    int side_ = 0;
+    bool crossed_ = false;
+};
+
+}  // namespace brumvale
