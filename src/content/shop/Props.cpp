@@ -8,6 +8,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/MakesRoom.h"
 #include "game/floor/MoneyStockPile.h"
 #include "game/floor/StockPileLayer.h"
 #include "game/meta/guidance/ArrowMovement.h"
@@ -81,6 +82,9 @@ ArrowMovement& AddGuideArrow(Object& parent, const Vec3& at) {
     auto& movement = arrow.Add<ArrowMovement>();
     movement.moveSpeed = 5;
     movement.moveRange = 0.3f;
+    // It leads the player to a place, and would only stand on his head once he is there.
+    constexpr Vec2 kArrowExtent{0.9f, 1.9f};
+    arrow.Add<MakesRoom>(kArrowExtent);
     return movement;
 }
 

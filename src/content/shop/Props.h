@@ -24,7 +24,7 @@ Object& AddVolume(Object& parent, std::string name, const Vec3& at, Vec2 size);
 /// Marks the floor where the player is to stand, with a picture of what happens there.
 void MarkSpot(Object& spot, Vec2 size, std::string_view emoji);
 
-/// An inactive arrow that bobs over `at`.
+/// An inactive arrow that bobs over `at`, and shrinks away while it would stand on the player.
 ArrowMovement& AddGuideArrow(Object& parent, const Vec3& at);
 
 /// `name` is the pile's table under `piles` in the shop's tuning; `from` is where its bills come flying from.
