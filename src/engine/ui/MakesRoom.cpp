@@ -19,7 +19,9 @@ void MakesRoom::Start() {
 
 void MakesRoom::LateUpdate() {
     const float step = Time::Delta() / kSeconds;
-    shown_ = Clamp01(IsOverFigure() ? shown_ - step : shown_ + step);
+    const float shown = Clamp01(IsOverFigure() ? shown_ - step : shown_ + step);
+    if (shown == shown_) return;
+    shown_ = shown;
     Owner().SetLocalScale(restScale_ * Evaluate(Ease::OutQuad, shown_));
     if (look_) look_->SetEnabled(shown_ > 0);
 }

@@ -77,7 +77,7 @@ void AddGestures(const Shop& shop, Object& player, Animator& animator) {
 /// Whatever floats over others stays off the player on the screen, from his feet to his head or the "MAX" over his
 /// load, which rides on him.
 void KeepOthersOff(Object& player, Object& max) {
-    constexpr float kHeight = 3.0f;
+    constexpr float kHeight = 3.4f;
     constexpr float kHalfWidth = 0.7f;
     constexpr float kSignHeight = 0.8f;
     Ui::Current().keepClear = {
