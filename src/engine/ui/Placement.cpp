@@ -7,7 +7,6 @@
 #include "engine/ui/ScrollView.h"
 
 namespace brumvale {
-
 namespace {
 
 Frame PlaceScaled(const Frame& parentFrame, const Object& child, const Vec3& scale) {
@@ -26,20 +25,6 @@ Frame PlaceScaled(const Frame& parentFrame, const Object& child, const Vec3& sca
     return frame;
 }
 
-}  // namespace
-
-Frame PlaceChild(const Frame& parentFrame, const Object& child) {
-    return PlaceScaled(parentFrame, child, child.LocalScale());
-}
-
-Frame Place(const Object& object) {
-    if (const auto* canvas = object.Get<Canvas>()) return canvas->RootFrame();
-    if (!object.Parent()) return Canvas::ScreenFrame();
-    return PlaceChild(Place(*object.Parent()), object);
-}
-
-namespace {
-
 void AddBounds(const Object& object, const Frame& frame, Region& bounds) {
     if (object.Get<Graphic>() && !frame.box.IsEmpty()) {
         const Region own = frame.ScreenBounds();
@@ -53,6 +38,16 @@ void AddBounds(const Object& object, const Frame& frame, Region& bounds) {
 }
 
 }  // namespace
+
+Frame PlaceChild(const Frame& parentFrame, const Object& child) {
+    return PlaceScaled(parentFrame, child, child.LocalScale());
+}
+
+Frame Place(const Object& object) {
+    if (const auto* canvas = object.Get<Canvas>()) return canvas->RootFrame();
+    if (!object.Parent()) return Canvas::ScreenFrame();
+    return PlaceChild(Place(*object.Parent()), object);
+}
 
 Region ScreenBoundsOf(const Canvas& canvas) {
     Region bounds;
