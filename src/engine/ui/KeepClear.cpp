@@ -38,10 +38,11 @@ Region UprightOnScreen(const Vec3& base, float halfWidth, float height) {
 
 Region KeepClear::OnScreen() const {
     if (!figure || !figure->IsActive()) return {};
-    const Vec3 feet = figure->Position();
-    float rise = height;
-    if (top) rise = glm::max(rise, top->Position().y - feet.y + headroom);
-    return UprightOnScreen(feet, halfWidth, rise);
+    const Region body = UprightOnScreen(figure->Position(), halfWidth, height);
+    if (!hands || !top || body.IsEmpty()) return body;
+    const Vec3 base = hands->Position();
+    const Region load = UprightOnScreen(base, halfWidth, top->Position().y - base.y + headroom);
+    return load.IsEmpty() ? body : Region{glm::min(body.min, load.min), glm::max(body.max, load.max)};
 }
 
 bool KeepClear::Carries(const Object& object) const {

@@ -6,9 +6,11 @@
 namespace brumvale {
 
 /// The figure that what floats in the world keeps off on the screen, so that nothing is ever drawn over him: a
-/// character standing at `figure`, `height` tall, or up to `top` and its `headroom` where that is higher.
+/// character standing at `figure`, `height` tall, and what he carries, which stands on `hands` up to `top` and its
+/// `headroom`.
 struct KeepClear {
     Handle<Object> figure;
+    Handle<Object> hands;
     Handle<Object> top;
     float height = 0;
     float halfWidth = 0;

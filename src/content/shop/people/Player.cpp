@@ -74,14 +74,18 @@ void AddGestures(const Shop& shop, Object& player, Animator& animator) {
     shop.game.playerTriggerDetection = detection;
 }
 
-/// Whatever floats over others stays off the player on the screen, from his feet to his head or the "MAX" over his
-/// load, which rides on him.
-void KeepOthersOff(Object& player, Object& max) {
+/// Whatever floats over others stays off the player on the screen: his figure, a little above his head, and his load
+/// up to the "MAX" over it, which ride on him.
+void KeepOthersOff(PlayerController& carrier) {
     constexpr float kHeight = 3.4f;
     constexpr float kHalfWidth = 0.7f;
     constexpr float kSignHeight = 0.8f;
-    Ui::Current().keepClear = {
-        .figure = player, .top = max, .height = kHeight, .halfWidth = kHalfWidth, .headroom = kSignHeight};
+    Ui::Current().keepClear = {.figure = carrier.Owner(),
+                               .hands = carrier.playerHand,
+                               .top = carrier.maxObject,
+                               .height = kHeight,
+                               .halfWidth = kHalfWidth,
+                               .headroom = kSignHeight};
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ Player BuildPlayer(const Shop& shop) {
     carrier.isPlayer = true;
     // Only the player's hands say "MAX": over an employee it is one more thing on a head, and asks nothing of him.
     carrier.maxObject = ui::AddMaxMarker(*carrier.playerHand, {});
-    KeepOthersOff(player, *carrier.maxObject);
+    KeepOthersOff(carrier);
     shop.game.playerController = carrier;
     AddGestures(shop, player, animator);
     AddCash(shop, player);
