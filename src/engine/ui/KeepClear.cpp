@@ -38,7 +38,7 @@ Region UprightOnScreen(const Vec3& base, float halfWidth, float height) {
 
 Region KeepClear::OnScreen() const {
     if (!figure || !figure->IsActive()) return {};
-    const Region body = UprightOnScreen(figure->Position(), halfWidth, height);
+    Region body = UprightOnScreen(figure->Position(), halfWidth, height);
     if (!hands || !top || body.IsEmpty()) return body;
     const Vec3 base = hands->Position();
     const Region load = UprightOnScreen(base, halfWidth, top->Position().y - base.y + headroom);
