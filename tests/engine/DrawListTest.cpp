@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/camera/CameraRig.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -106,6 +108,52 @@ TEST_F(DrawListTest, MergedTrianglesOfWhatStandsStillAreKeptUntilOneOfThemMoves)
     EXPECT_NE(list.Main().KeptVersion(), settled);
     EXPECT_EQ(list.Main().KeptIndices().size(), 6u);
     EXPECT_EQ(list.Main().MergedVertices().at(0).position.x, 2 - 0.5f);
+}
+
+/// A flat square of `side`, cut into `cuts` by `cuts` squares, with a speck lying on its middle.
+MeshPtr FineSquareWithASpeck(float side, int cuts) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int row = 0; row <= cuts; ++row) {
+        for (int column = 0; column <= cuts; ++column) {
+            vertices.push_back({Vec3(column, 0, row) * side / float(cuts) - Vec3(side, 0, side) / 2.0f, kUp, Pack({})});
+        }
+    }
+    for (int row = 0; row < cuts; ++row) {
+        for (int column = 0; column < cuts; ++column) {
+            const auto corner = static_cast<std::uint32_t>(row * (cuts + 1) + column);
+            const std::uint32_t next = corner + cuts + 1;
+            indices.insert(indices.end(), {corner, next, next + 1, corner, next + 1, corner + 1});
+        }
+    }
+    const auto speck = static_cast<std::uint32_t>(vertices.size());
+    for (const Vec3& at : {Vec3(0, 0.01f, 0), Vec3(0, 0.01f, 0.01f), Vec3(0.01f, 0.01f, 0)}) {
+        vertices.push_back({at, kUp, Pack({})});
+    }
+    indices.insert(indices.end(), {speck, speck + 1, speck + 2});
+    return MakeMesh(std::move(vertices), std::move(indices));
+}
+
+TEST_F(DrawListTest, WhatMovesCastsItsShadowFromACoarserCopyThatKeepsItsOutline) {
+    constexpr int kCuts = 32;
+    const MeshPtr fine = FineSquareWithASpeck(1, kCuts);
+    const int triangles = fine->TriangleCount();
+    Put({0, 0, 0}, fine);
+    SquaresSeen();
+    EXPECT_EQ(list.Main().TriangleCount(), triangles);
+    EXPECT_LT(list.Shadows().TriangleCount(), triangles / 4);
+
+    Advance(kSettled);
+    SquaresSeen();
+    EXPECT_EQ(list.StillShadows().TriangleCount(), triangles) << "a shadow that is drawn once keeps every triangle";
+
+    // A small thing keeps the triangles of an eighth of its size; a big one only loses what is smaller than a hand.
+    for (const auto& [side, kept] : {std::pair(1.0f, 2 * 8 * 8), std::pair(40.0f, 2 * kCuts * kCuts)}) {
+        const MeshPtr coarse = CoarseCasters::Coarsen(*FineSquareWithASpeck(side, kCuts));
+        EXPECT_EQ(coarse->TriangleCount(), kept) << side;
+        EXPECT_LT(glm::distance(coarse->LocalBounds().Size(), Vec3(side, 0, side)), 1e-4f)
+            << "the speck is gone, the outline kept";
+    }
 }
 
 TEST_F(DrawListTest, RepeatedMeshesAreInstancedSingleOnesMergedAndTransparentOnesLast) {

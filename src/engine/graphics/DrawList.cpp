@@ -38,6 +38,7 @@ void DrawList::Build(const glm::ivec2& shadowMapSize) {
 
     main_.Clear();
     shadows_.Clear();
+    coarse_.Forget();
     stillComing_.Clear();
     // A new view of the sun makes for a new fingerprint.
     stillComingPrint_ = {std::hash<Mat4>{}(sun_.viewProjection), 0};
@@ -64,7 +65,7 @@ void DrawList::Add(const MeshPtr& mesh, const Material& material, const Mat4& ma
 
     const Instance instance{glm::mat4x3(matrix), Pack(tint)};
     if (seen) main_.Add({&mesh, &material, instance, bounds, still});
-    if (casts) shadows_.Add({&mesh, &kCaster, instance, bounds});
+    if (casts) shadows_.Add({still ? &mesh : &coarse_.Of(mesh), &kCaster, instance, bounds});
     if (keptStill) {
         // The sun sees no colours, and a thing that only flashes keeps its shadow.
         const DrawPass::Item caster{&mesh, &kCaster, {instance.matrix}, bounds, still};

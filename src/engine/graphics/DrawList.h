@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/graphics/CoarseCasters.h"
 #include "engine/graphics/DrawPass.h"
 #include "engine/graphics/Frustum.h"
 #include "engine/graphics/SunView.h"
@@ -13,7 +14,8 @@ namespace brumvale {
 ///
 /// The shadows of what has stood still for a while are kept apart, in a pass that is only built again when one of them
 /// moves, comes or goes, or when the camera wanders off the ground that it covers. Drawn into a map of their own, they
-/// can be copied in under the shadows of what moves, in place of being drawn again in every frame.
+/// can be copied in under the shadows of what moves, in place of being drawn again in every frame. What moves throws
+/// its shadow from a coarser copy of its mesh.
 class DrawList {
 public:
     /// Without `keepStillShadows`, every caster is in `Shadows` in every frame.
@@ -51,6 +53,7 @@ private:
     DrawPass shadows_;
     DrawPass stillShadows_;
     DrawPass stillComing_;  ///< Gathered in every frame, and kept only when it differs from the last.
+    CoarseCasters coarse_;
     Fingerprint still_;
     Fingerprint stillComingPrint_;
     std::uint64_t stillVersion_ = 0;
