@@ -6,7 +6,9 @@ namespace brumvale {
 namespace {
 
 constexpr Color kSky = Rgb(0xbfe6ff);
-constexpr float kShadowTexelsPerPixel = 1.25f;
+/// A texel of the map to a pixel of the picture: the filtered taps soften its steps, and a finer map changes little
+/// while each texel is one more to copy and fill in every frame.
+constexpr float kShadowTexelsPerPixel = 1;
 constexpr float kLargestShadowMap = 2048;
 
 // Against a surface shadowing itself: casters are pushed back by their slope, and receivers lifted along their normal.
