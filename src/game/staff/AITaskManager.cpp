@@ -95,9 +95,14 @@ Round<DonutTask> AITaskManager::DriveThruRound() const {
     return round;
 }
 
+// The frame's rules look at the task taken up at once, before the agent takes a step for it: an employee whose nap is
+// due dozes off in his own place at the packing table, not a stride into the next one's.
 void AITaskManager::DelayForPickingPackedBox() {
     PackingTableChecked = false;
-    if (const auto next = AfterPackingWait(currentTaskState, See())) Begin(*next);
+    const auto next = AfterPackingWait(currentTaskState, See());
+    if (!next) return;
+    Begin(*next);
+    CheckForStateTransition();
 }
 
 void AITaskManager::CheckDrivThruBox() {

@@ -6,6 +6,7 @@
 #include "engine/navigation/PathAgent.h"
 #include "engine/ui/Image.h"
 #include "game/customers/QueueCounter.h"
+#include "game/customers/drivethru/DrivThruBoxOperation.h"
 #include "game/floor/kitchen/DonutStackCounter.h"
 #include "game/floor/kitchen/PickUpStackCounter.h"
 #include "game/floor/kitchen/PizzaStackCounter.h"
@@ -157,6 +158,26 @@ TEST_F(EmployeeTest, PackedBoxesGoToTheWindow) {
     EXPECT_GT(Employee().player->boxCount(), 0);
     ASSERT_TRUE(Reaches(PickDonut, 10));
     EXPECT_LT(Distance(Employee().Owner(), *Employee().drivethruCashCounter), 2);
+}
+
+// Places at the packing table are a body apart, and a stride at full speed is more than half of that.
+TEST_F(EmployeeTest, OneWhoseNapIsDueWhenThePackingWaitEndsDozesOffWhereHeWaited) {
+    constexpr float kHoverboardSpeed = 12;
+    constexpr float kStandingStill = 0.01f;
+    Open(AreaId::DriveThru, 1, 2);
+    Employee().SpeedUpEmployee(kHoverboardSpeed);
+    const auto waitsWithBoxesReady = [] {
+        const AITaskManager& employee = Employee();
+        return employee.currentTaskState == DeliverDonutToPackingTable && employee.agent->reachedEnd &&
+               !Game().driveThruDonutBoxStack->BoxStack.empty();
+    };
+    ASSERT_TRUE(AdvanceUntil(waitsWithBoxesReady, 120));
+    const Vec3 waitedAt = Employee().Owner().Position();
+
+    Game().EmployeeCanSleep();
+    ASSERT_TRUE(Reaches(Sleeping, 5));
+    Step();
+    EXPECT_LT(glm::distance(Employee().Owner().Position(), waitedAt), kStandingStill);
 }
 
 TEST_F(EmployeeTest, ChangesWingAtTheShelfWithEmptyHandsAndNapsInEither) {
