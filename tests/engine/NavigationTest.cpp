@@ -95,6 +95,20 @@ TEST_F(NavigationTest, FurnitureThatSpringsUpChangesTheMeshOnceAndIsAvoided) {
     EXPECT_EQ(mesh.Version(), version + 1);
 }
 
+// Until it stands still the mesh leaves it out, so the walker's way still leads through it.
+TEST_F(NavigationTest, AWalkerThatFurnitureSpringsUpOnIsPutOutsideItAndWalksRoundIt) {
+    agent.SetTarget(&goal);
+    ASSERT_TRUE(AdvanceUntil([&] { return walker.Position().x > -1; }, 10));
+    Collider& table = Wall({0, 0, 0.5f}, {3, 3});
+    table.Owner().SetLocalScale(0.1f);
+    Tween::Scale(table.Owner(), 1, 1).Eased(Ease::OutElastic);
+    for (int frame = 0; frame < 2000 && !agent.reachedEnd; ++frame) {
+        Step();
+        ASSERT_GE(table.WorldShape().GapTo(OnGround(walker.Position())).distance, 0) << "frame " << frame;
+    }
+    EXPECT_NEAR(Distance(walker, goal), 0, 0.02);
+}
+
 TEST_F(NavigationTest, LeavesAChairThatIsWalledInAndReachesASpotHardByACounter) {
     for (const float side : {-1.0f, 1.0f}) {
         Wall({-10 + side, 0, 0}, {0.4f, 2.4f});

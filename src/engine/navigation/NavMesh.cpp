@@ -9,6 +9,8 @@ namespace {
 
 /// A count, not a time, so that the same game is played on every machine.
 constexpr int kTilesPerFrame = 4;
+/// How far beyond its edge a solid that springs up puts whoever it springs up on.
+constexpr float kSpringMargin = 0.02f;
 
 }  // namespace
 
@@ -30,6 +32,10 @@ void NavMesh::Update() {
     finder_->FindIslands();
     ready_ = true;
     ++version_;
+}
+
+Vec2 NavMesh::WayOutOfUnsettled(const Vec2& point) const {
+    return solids_->WayOutOfUnsettled(point, kSpringMargin);
 }
 
 std::vector<Vec3> NavMesh::FindPath(const Vec3& from, const Vec3& to) const {

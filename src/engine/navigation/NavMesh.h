@@ -33,6 +33,10 @@ public:
     /// mesh nearest to `from`. A goal that is only too close to a solid can be reached.
     std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to) const;
 
+    /// The way out of a solid that has not stopped moving or growing, for a point in it, as for someone that a table
+    /// springs up on. Zero for a point in none.
+    Vec2 WayOutOfUnsettled(const Vec2& point) const;
+
     static inline Handle<NavMesh> instance;
 
 private:

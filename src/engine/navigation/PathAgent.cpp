@@ -38,6 +38,13 @@ void PathAgent::OnDisable() {
     velocity_ = Vec3(0);
 }
 
+void PathAgent::LateUpdate() {
+    const NavMesh* mesh = NavMesh::instance;
+    if (!mesh) return;
+    const Vec2 way = mesh->WayOutOfUnsettled(OnGround(Owner().Position()));
+    if (way != Vec2(0)) Owner().SetPosition(Owner().Position() + Vec3(way.x, 0, way.y));
+}
+
 void PathAgent::Advance() {
     velocity_ = Vec3(0);
     if (!target_) return;

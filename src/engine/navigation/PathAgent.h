@@ -21,6 +21,9 @@ public:
     float RemainingDistance() const;
 
     void OnDisable() override;
+    /// Moves the agent out of a solid that springs up on it, which its path does not go round until it stands still. It
+    /// comes after the tweens, which is when what is built grows.
+    void LateUpdate() override;
 
     bool canMove = true;
     /// Within `endReachedDistance` of the path's end. Worked out anew at every update, so clearing it does not last.

@@ -14,16 +14,31 @@ void SolidWatch::Update(const std::function<void(const Shape&)>& changed) {
         if (gone && solid.footprint) changed(*solid.footprint);
         return gone;
     });
+    unsettled_.clear();
     for (Solid& solid : solids_) {
         const Shape& shape = solid.collider->WorldShape();
         if (solid.lastSeen != shape) {
             solid.lastSeen = shape;
+            unsettled_.push_back(solid.collider);
         } else if (solid.footprint != shape) {
             if (solid.footprint) changed(*solid.footprint);
             solid.footprint = shape;
             changed(shape);
         }
     }
+}
+
+Vec2 SolidWatch::WayOutOfUnsettled(const Vec2& point, float margin) const {
+    Vec2 deepest(0);
+    for (const Collider* collider : unsettled_) {
+        if (!collider) continue;
+        const Shape& shape = collider->WorldShape();
+        if (!shape.StandsInTheWay()) continue;
+        const Shape::Gap gap = shape.GapTo(point);
+        const Vec2 way = gap.outward * (margin - gap.distance);
+        if (gap.distance < margin && glm::dot(way, way) > glm::dot(deepest, deepest)) deepest = way;
+    }
+    return deepest;
 }
 
 std::vector<Shape> SolidWatch::Footprints() const {

@@ -17,6 +17,10 @@ public:
 
     std::vector<Shape> Footprints() const;
 
+    /// The way out of the solids that were moving or growing at the last update, as they stand now, for a point in one
+    /// of them: paths do not go round those yet. Zero for a point in none.
+    Vec2 WayOutOfUnsettled(const Vec2& point, float margin) const;
+
 private:
     struct Solid {
         Handle<Collider> collider;
@@ -28,6 +32,7 @@ private:
     void AddNewSolids();
 
     std::vector<Solid> solids_;
+    std::vector<Handle<Collider>> unsettled_;
     std::uint32_t lastSerial_ = 0;
 };
 
