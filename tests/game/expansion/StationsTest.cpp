@@ -4,8 +4,11 @@
 #include "content/kit/Show.h"
 #include "content/models/Tables.h"
 #include "content/shop/Floorplan.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Rect.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/SQLiteDatabaseManager.h"
@@ -123,6 +126,28 @@ TEST_F(Stations, TheFloatingButtonStaysUntilTheStationIsBoughtAndLiesUnderThePan
     EXPECT_EQ(table.CurrentModel(), 0);
     const Object& chair = *Station<TableStation>("SmallTable0").TableManager->Get<TableManager>()->_chairMeshes.at(0);
     EXPECT_EQ(chair.Get<MeshRenderer>()->GetMesh(), Shared(models::Chair, models::TableSet::Small, 0));
+}
+
+// The button stays up once the player has been to the station, and the camera follows him away from it.
+TEST_F(Stations, TheFloatingButtonShowsWholeOnTheScreenOrNotAtAll) {
+    BuyUpTo(AreaId::PizzaTableB);
+    Launch();
+    const UpgradeStation& table = Station("PizzaTable0");
+    const Region screen{Vec2(0), Camera::Current().ViewportSize()};
+    StandAt(Beside(table));
+    Advance(1.5f);
+    const Object& button = FloatingButton(table).Owner();
+    std::vector<bool> shown;
+    for (const Vec3& place :
+         {Beside(table), floorplan::kShelfSpot, floorplan::kDonutCounter, floorplan::kPlayerStart}) {
+        StandAt(place);
+        Advance(1.5f);
+        shown.push_back(button.IsActive());
+        const Region bounds = button.Get<Rect>()->ScreenBounds();
+        EXPECT_TRUE(!button.IsActive() || bounds.Within(screen) == bounds) << place.x << ", " << place.z;
+    }
+    EXPECT_TRUE(shown.front());
+    EXPECT_THAT(shown, testing::Contains(false)) << "the station is out of view from one of these";
 }
 
 TEST_F(Stations, TheSpecialCostsThreeDiamondsOnceAndFewerOpenTheShop) {

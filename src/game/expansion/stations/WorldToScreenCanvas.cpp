@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Ui.h"
 #include "game/expansion/stations/UpgradeStation.h"
@@ -11,6 +12,12 @@
 #include "game/meta/guidance/ArrowMovement.h"
 
 namespace brumvale {
+namespace {
+
+/// In the screen's units: near an edge of the view the button keeps this far inside it, whole and in reach of a thumb.
+constexpr float kEdgeMargin = 24;
+
+}  // namespace
 
 Routine WorldToScreenCanvas::SetUp() {
     constexpr Seconds kPause{0.15f};
@@ -63,13 +70,23 @@ void WorldToScreenCanvas::EnableUpgradeBtn() {
     PlaceButton();
 }
 
+// The button rides over its station while the station is in view, and goes with it when it leaves: a button cut by an
+// edge of the screen, or stuck to one, would not say which station it upgrades.
 void WorldToScreenCanvas::PlaceButton() {
     if (!instantiatedButton || !instantiatedButton->IsActive()) return;
+    Rect& button = *instantiatedButton->Get<Rect>();
+    const Frame screen = Place(*instantiatedButton->Parent());
+    const Region pixels = screen.ScreenBounds();
     const Vec2 point = Camera::Current().WorldToScreen(worldPointReference->Position());
-    Rect& rect = *instantiatedButton->Get<Rect>();
-    rect.SetScreenPoint(point);
-    const float aside = buttonSidestep.Offset(rect.ScreenBounds(), Ui::Current().keepClear.OnScreen());
-    if (aside != 0) rect.SetScreenPoint(point + Vec2(aside, 0));
+    const bool inView = pixels.Contains(point);
+    for (const auto& part : instantiatedButton->Children()) part->SetActive(inView);
+    if (!inView) return button.SetScreenPoint(point);
+    // It keeps off the player before it keeps off the edges: he stands in the middle of the view, far from them.
+    const Vec2 half = (button.size / 2.0f + kEdgeMargin) * pixels.Size() / screen.box.Size();
+    const Vec2 inside = glm::clamp(point, pixels.min + half, glm::max(pixels.max - half, pixels.min + half));
+    button.SetScreenPoint(inside);
+    const float aside = buttonSidestep.Offset(button.ScreenBounds(), Ui::Current().keepClear.OnScreen());
+    if (aside != 0) button.SetScreenPoint(inside + Vec2(aside, 0));
 }
 
 void WorldToScreenCanvas::HideButtonIfBought() const {
