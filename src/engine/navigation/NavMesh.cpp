@@ -34,7 +34,7 @@ void NavMesh::Update() {
     ++version_;
 }
 
-Vec2 NavMesh::WayOutOfUnsettled(const Vec2& point) const {
+Vec2 NavMesh::WayOutOfUnsettled(const Vec2& point) {
     return solids_->WayOutOfUnsettled(point, kSpringMargin);
 }
 

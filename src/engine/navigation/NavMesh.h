@@ -35,7 +35,7 @@ public:
 
     /// The way out of a solid that has not stopped moving or growing, for a point in it, as for someone that a table
     /// springs up on. Zero for a point in none.
-    Vec2 WayOutOfUnsettled(const Vec2& point) const;
+    Vec2 WayOutOfUnsettled(const Vec2& point);
 
     static inline Handle<NavMesh> instance;
 

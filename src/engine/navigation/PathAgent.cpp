@@ -39,7 +39,7 @@ void PathAgent::OnDisable() {
 }
 
 void PathAgent::LateUpdate() {
-    const NavMesh* mesh = NavMesh::instance;
+    NavMesh* mesh = NavMesh::instance;
     if (!mesh) return;
     const Vec2 way = mesh->WayOutOfUnsettled(OnGround(Owner().Position()));
     if (way != Vec2(0)) Owner().SetPosition(Owner().Position() + Vec3(way.x, 0, way.y));

@@ -28,7 +28,8 @@ void SolidWatch::Update(const std::function<void(const Shape&)>& changed) {
     }
 }
 
-Vec2 SolidWatch::WayOutOfUnsettled(const Vec2& point, float margin) const {
+Vec2 SolidWatch::WayOutOfUnsettled(const Vec2& point, float margin) {
+    AddNewSolids();
     Vec2 deepest(0);
     for (const Collider* collider : unsettled_) {
         if (!collider) continue;
@@ -58,7 +59,11 @@ void SolidWatch::AddNewSolids() {
         if (obstacle->Kind() != ColliderKind::Solid) continue;
         solids_.push_back({obstacle, lastSerial_});
         // What the scene was loaded with stands already.
-        if (firstLook) solids_.back().lastSeen = obstacle->WorldShape();
+        if (firstLook) {
+            solids_.back().lastSeen = obstacle->WorldShape();
+        } else {
+            unsettled_.push_back(obstacle);
+        }
     }
 }
 

@@ -17,9 +17,9 @@ public:
 
     std::vector<Shape> Footprints() const;
 
-    /// The way out of the solids that were moving or growing at the last update, as they stand now, for a point in one
-    /// of them: paths do not go round those yet. Zero for a point in none.
-    Vec2 WayOutOfUnsettled(const Vec2& point, float margin) const;
+    /// The way out of the solids that were moving or growing at the last update, or have come since, as they stand now,
+    /// for a point in one of them: paths do not go round those yet. Zero for a point in none.
+    Vec2 WayOutOfUnsettled(const Vec2& point, float margin);
 
 private:
     struct Solid {
