@@ -151,8 +151,10 @@ TEST_F(DrawListTest, WhatMovesCastsItsShadowFromACoarserCopyThatKeepsItsOutline)
     for (const auto& [side, kept] : {std::pair(1.0f, 2 * 8 * 8), std::pair(40.0f, 2 * kCuts * kCuts)}) {
         const MeshPtr coarse = CoarseCasters::Coarsen(*FineSquareWithASpeck(side, kCuts));
         EXPECT_EQ(coarse->TriangleCount(), kept) << side;
-        EXPECT_LT(glm::distance(coarse->LocalBounds().Size(), Vec3(side, 0, side)), 1e-4f)
-            << "the speck is gone, the outline kept";
+        const Vec3 lost = Vec3(side, 0, side) - coarse->LocalBounds().Size();
+        EXPECT_LE(glm::max(lost.x, lost.z), glm::min(side / CoarseCasters::kCellsAcross, CoarseCasters::kLargestCell))
+            << "the outline is kept to within a cell";
+        EXPECT_EQ(coarse->LocalBounds().Size().y, 0) << "nothing stands off the square";
     }
 }
 

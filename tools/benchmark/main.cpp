@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(scratch);
         return EXIT_SUCCESS;
     }
-    if (argc != 2) {
+    // An option that is not ours, such as --help, is not taken for a folder to fill.
+    if (argc != 2 || std::string_view(argv[1]).starts_with("-")) {
         fmt::print(stderr, "usage: brumvale-benchmark DIR, or brumvale-benchmark --worst-view FILE [PICTURES]\n");
         return EXIT_FAILURE;
     }

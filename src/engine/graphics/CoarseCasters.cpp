@@ -27,10 +27,10 @@ MeshPtr CoarseCasters::Coarsen(const Mesh& mesh) {
     std::vector<std::uint32_t> merged;
     merged.reserve(mesh.Vertices().size());
     for (const Vertex& vertex : mesh.Vertices()) {
-        const glm::ivec3 at(glm::round(vertex.position / cell));
-        const auto [corner, isNew] = corners.try_emplace(at, static_cast<std::uint32_t>(vertices.size()));
-        // At the middle of its cell, a corner on the outline stays on it.
-        if (isNew) vertices.push_back({Vec3(at) * cell, vertex.normal, vertex.color});
+        const auto [corner, isNew] = corners.try_emplace(glm::ivec3(glm::round(vertex.position / cell)),
+                                                         static_cast<std::uint32_t>(vertices.size()));
+        // A corner that stays where it was keeps the copy on or inside the surface, which it would otherwise shadow.
+        if (isNew) vertices.push_back(vertex);
         merged.push_back(corner->second);
     }
 
