@@ -25,6 +25,12 @@ struct Region {
     bool Contains(Vec2 point) const { return glm::clamp(point, min, max) == point && !IsEmpty(); }
     Region Grown(float margin) const { return {min - margin, max + margin}; }
     Region Within(const Region& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The least region that holds both. An empty one adds nothing.
+    Region Joined(const Region& other) const {
+        if (IsEmpty()) return other;
+        if (other.IsEmpty()) return *this;
+        return {glm::min(min, other.min), glm::max(max, other.max)};
+    }
 
     friend bool operator==(const Region&, const Region&) = default;
 };

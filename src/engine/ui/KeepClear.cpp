@@ -42,7 +42,7 @@ Region KeepClear::OnScreen() const {
     if (!hands || !top || body.IsEmpty()) return body;
     const Vec3 base = hands->Position();
     const Region load = UprightOnScreen(base, halfWidth, top->Position().y - base.y + headroom);
-    return load.IsEmpty() ? body : Region{glm::min(body.min, load.min), glm::max(body.max, load.max)};
+    return body.Joined(load);
 }
 
 bool KeepClear::Carries(const Object& object) const {

@@ -26,10 +26,7 @@ Frame PlaceScaled(const Frame& parentFrame, const Object& child, const Vec3& sca
 }
 
 void AddBounds(const Object& object, const Frame& frame, Region& bounds) {
-    if (object.Get<Graphic>() && !frame.box.IsEmpty()) {
-        const Region own = frame.ScreenBounds();
-        bounds = bounds.IsEmpty() ? own : Region{glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
-    }
+    if (object.Get<Graphic>() && !frame.box.IsEmpty()) bounds = bounds.Joined(frame.ScreenBounds());
     for (const auto& child : object.Children()) {
         if (!BelongsToParentCanvas(*child)) continue;
         // What pops in is measured at the size it grows to.
