@@ -22,20 +22,24 @@ float ZoomFor(float aspect) {
 }  // namespace
 
 float Camera::FieldOfView() const {
-    return glm::degrees(2 * std::atan(HalfExtent().y));
+    return glm::degrees(2 * std::atan(halfExtent_.y));
 }
 
-Mat4 Camera::ViewProjection() const {
-    const Vec2 half = HalfExtent();
-    const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(shot_.rotation)), -shot_.position);
-    return glm::perspective(glm::radians(FieldOfView()), half.x / half.y, kNear, kFar) * view;
+void Camera::SetShot(const Shot& shot) {
+    shot_ = shot;
+    Refresh();
+}
+
+void Camera::SetViewportSize(const Vec2& pixels) {
+    viewportSize_ = glm::max(pixels, Vec2(1));
+    Refresh();
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& point) const {
     constexpr float kLeastDepth = 1e-6f;
     const Vec3 seen = glm::conjugate(shot_.rotation) * (point - shot_.position);
     const float depth = std::abs(seen.z) < kLeastDepth ? kLeastDepth : seen.z;
-    return {(Vec2(seen) / (HalfExtent() * depth) + 1.0f) * 0.5f * viewportSize_, seen.z};
+    return {(Vec2(seen) / (halfExtent_ * depth) + 1.0f) * 0.5f * viewportSize_, seen.z};
 }
 
 bool Camera::IsOnScreen(const Vec3& point) const {
@@ -44,13 +48,15 @@ bool Camera::IsOnScreen(const Vec3& point) const {
 }
 
 Ray Camera::ScreenRay(const Vec2& pixel) const {
-    const Vec2 offCenter = (pixel / viewportSize_ * 2.0f - 1.0f) * HalfExtent();
+    const Vec2 offCenter = (pixel / viewportSize_ * 2.0f - 1.0f) * halfExtent_;
     return {shot_.position, shot_.rotation * glm::normalize(Vec3(offCenter, 1))};
 }
 
-Vec2 Camera::HalfExtent() const {
+void Camera::Refresh() {
     const float aspect = viewportSize_.x / viewportSize_.y;
-    return Vec2(aspect, 1) * std::tan(glm::radians(shot_.fieldOfView) / 2) * ZoomFor(aspect);
+    halfExtent_ = Vec2(aspect, 1) * std::tan(glm::radians(shot_.fieldOfView) / 2) * ZoomFor(aspect);
+    const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(shot_.rotation)), -shot_.position);
+    viewProjection_ = glm::perspective(glm::radians(FieldOfView()), aspect, kNear, kFar) * view;
 }
 
 }  // namespace brumvale
