@@ -35,6 +35,7 @@ void Engine::Tick(float realSeconds) {
 
     cameraDirector_.Update();
     scene_.LateUpdate();
+    ui_.PlaceBillboards();
 
     physics_.ReleaseExits();
     scene_.EndFrame();

@@ -1,6 +1,7 @@
 #include "content/kit/UiKit.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/PanelLine.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineFixture.h"
 
@@ -255,6 +256,56 @@ TEST_F(UiTest, PanelsThatOpenByThemselvesComeUpOneAtATime) {
     Tap(middle);
     EXPECT_EQ(clicks, "sto");
     EXPECT_TRUE(tips.canvas.IsShown()) << "a press opened it over the other";
+}
+
+TEST_F(UiTest, ABubbleStepsAsideFromTheFigureToASideInsideTheScreenAndOffOtherBubbles) {
+    // Looking along +z, from as far as the play camera, at the height of a bubble over a head.
+    constexpr float kDepth = 30;
+    Camera::Current().SetShot({{0, 1.5f, -kDepth}, kNoRotation});
+    const auto groundAt = [&](float pixelX) {
+        const Ray ray = Camera::Current().ScreenRay({pixelX, 480});
+        return ray.At(kDepth / ray.direction.z) * Vec3(1, 0, 1);
+    };
+    Object& figure = Scene::Root().AddChild("Figure");
+    Ui::Current().keepClear = {.figure = figure, .height = 2, .halfWidth = 0.4f};
+    Canvas& bubble = AddBillboard(Scene::Root(), {}, "Bubble");
+    AddBubble(bubble.Owner());
+    Canvas& neighbour = AddBillboard(Scene::Root(), {}, "Neighbour");
+    AddBubble(neighbour.Owner());
+
+    // The bubble starts a little to the side of the figure's middle that it would take; the neighbour, if any, stands
+    // where it would land on that side.
+    const struct {
+        const char* where;
+        float figureX;
+        float nearer;
+        bool neighbourThere;
+        float expectedSide;
+    } cases[] = {
+        {"in the open", 270, 1, false, 1},
+        {"with a neighbour on its side", 270, 1, true, -1},
+        {"by the screen's left edge", 40, -1, false, 1},
+        {"by the screen's right edge", 500, 1, false, -1},
+    };
+    for (const auto& [where, figureX, nearer, neighbourThere, expectedSide] : cases) {
+        const Vec3 place = groundAt(figureX);
+        figure.SetPosition(place);
+        bubble.Owner().SetPosition(place + Vec3(nearer * 0.1f, 1, 0));
+        neighbour.Owner().SetActive(neighbourThere);
+        neighbour.Owner().SetPosition(place + Vec3(nearer * 2, 1, 0));
+        // Long enough to cross over and pop in there.
+        Step(30);
+        const Region seen = ScreenBoundsOf(bubble);
+        const Region keptClear = Ui::Current().KeptClear();
+        EXPECT_FALSE(seen.Overlaps(keptClear)) << where;
+        EXPECT_EQ(seen.Center().x > keptClear.Center().x ? 1 : -1, expectedSide) << where;
+        EXPECT_EQ(seen.Within({Vec2(0), Input::ScreenSize()}), seen) << where << " is cut at the screen's edge";
+        EXPECT_FALSE(neighbourThere && seen.Overlaps(ScreenBoundsOf(neighbour))) << where;
+        const float sideways = bubble.sideways;
+        Step(10);
+        EXPECT_EQ(bubble.sideways, sideways) << where << ": it holds still";
+        EXPECT_TRUE(bubble.IsShown()) << where;
+    }
 }
 
 }  // namespace

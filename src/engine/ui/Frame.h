@@ -25,6 +25,8 @@ struct Region {
     bool Contains(Vec2 point) const { return glm::clamp(point, min, max) == point && !IsEmpty(); }
     Region Grown(float margin) const { return {min - margin, max + margin}; }
     Region Within(const Region& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool Overlaps(const Region& other) const { return !IsEmpty() && !other.IsEmpty() && !Within(other).IsEmpty(); }
+    Region Moved(Vec2 by) const { return {min + by, max + by}; }
     /// The least region that holds both. An empty one adds nothing.
     Region Joined(const Region& other) const {
         if (IsEmpty()) return other;

@@ -1,6 +1,9 @@
 #include "engine/ui/GivesWay.h"
 
+#include <algorithm>
+
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Ui.h"
@@ -11,37 +14,67 @@ namespace {
 /// Long enough for the eye to take it as a new bubble on the other side, not as one that jumped.
 constexpr float kCrossingSeconds = 0.2f;
 
+/// How bad a place is for a billboard that steps aside: past the screen's edge is worse than on another billboard.
+enum Crowding : int { kClear, kOnAnother, kPastTheEdge };
+
 /// Pixels on the screen's x that a world unit there makes.
 float PixelsPerUnit(const Vec3& place) {
     const Camera& camera = Camera::Current();
     return glm::abs(camera.WorldToScreen(place + camera.Rotation() * kRight).x - camera.WorldToScreen(place).x);
 }
 
+Region Screen() {
+    return {Vec2(0), Input::ScreenSize()};
+}
+
+/// The screen point of a place in front of the camera.
+std::optional<Vec2> Anchor(const Vec3& place) {
+    const Vec3 point = Camera::Current().WorldToScreen(place);
+    if (point.z <= 0) return std::nullopt;
+    return Vec2(point);
+}
+
 }  // namespace
 
 void GivesWay::Awake() {
     canvas_ = Owner().Get<Canvas>();
+    Ui::Current().Register(*this);
 }
 
 void GivesWay::OnEnable() {
     canvas_->heldBack = true;
 }
 
-void GivesWay::LateUpdate() {
+Region GivesWay::Measure() {
     Canvas& canvas = *canvas_;
-    const KeepClear& keepClear = Ui::Current().keepClear;
     canvas.sideways = 0;
+    if (!canvas.IsLive() || Ui::Current().keepClear.Carries(Owner())) return {};
+    const std::optional<Vec2> anchor = Anchor(Owner().Position());
+    // With its size to spare on every side, for what it may have grown since.
+    const Vec2 size = lastBounds_.Size();
+    if (anchor && !lastBounds_.IsEmpty() &&
+        !lastBounds_.Moved(*anchor).Grown(glm::max(size.x, size.y)).Overlaps(Screen()))
+        return {};
+    const Region bounds = ScreenBoundsOf(canvas);
+    if (anchor && !bounds.IsEmpty()) lastBounds_ = bounds.Moved(-*anchor);
+    return bounds;
+}
+
+Region GivesWay::Place(const Region& box, const Region& keepOut, const std::vector<Region>& taken) {
+    Canvas& canvas = *canvas_;
     crossingLeft_ = glm::max(0.0f, crossingLeft_ - Time::Delta());
-    canvas.heldBack = crossingLeft_ > 0;
-    if (!canvas.IsLive() || keepClear.Carries(Owner())) {
-        sidestep_ = {};
-        return;
-    }
-    const float pixels = sidestep_.Offset(ScreenBoundsOf(canvas), keepClear.OnScreen());
+    const auto crowding = [&taken](const Region& placed) {
+        if (placed.Within(Screen()) != placed) return kPastTheEdge;
+        const bool onAnother = std::ranges::any_of(taken, [&](const Region& other) { return placed.Overlaps(other); });
+        return onAnother ? kOnAnother : kClear;
+    };
+    const float pixels = box.IsEmpty() ? 0 : sidestep_.Offset(box, keepOut, crowding);
+    if (box.IsEmpty()) sidestep_ = {};
     if (sidestep_.Crossed()) crossingLeft_ = kCrossingSeconds;
     canvas.heldBack = crossingLeft_ > 0;
     const float perUnit = PixelsPerUnit(Owner().Position());
     if (perUnit > 0) canvas.sideways = pixels / perUnit;
+    return box.Moved({pixels, 0});
 }
 
 }  // namespace brumvale

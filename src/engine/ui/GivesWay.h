@@ -1,23 +1,35 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/KeepClear.h"
 
 namespace brumvale {
 
 /// Draws its billboard aside, on the screen, from the figure that the UI keeps clear, and back as soon as he has
-/// passed. Going over to his other side, it vanishes and pops in there.
+/// passed. Aside, it stays inside the screen and off the other billboards where it can. Going over to his other side,
+/// it vanishes and pops in there. The UI places every billboard at once, when all has moved in the frame.
 class GivesWay : public Component {
 public:
     void Awake() override;
-    /// Kept from sight until it has been placed, which may be only in the next frame's late update.
+    /// Kept from sight until it has been placed, which may be only at the end of the next frame.
     void OnEnable() override;
-    void LateUpdate() override;
+
+    /// Where its billboard falls on the screen at its own place, in pixels. Empty when nothing of it is shown, when it
+    /// rides on the figure, or when it is far enough off the screen that it cannot be in anyone's way.
+    Region Measure();
+    /// Draws it at `box` or aside from `keepOut`, on the side least crowded by the screen's edges and by `taken`, and
+    /// returns where it ends up.
+    Region Place(const Region& box, const Region& keepOut, const std::vector<Region>& taken);
 
 private:
     Handle<Canvas> canvas_;
     Sidestep sidestep_;
     float crossingLeft_ = 0;
+    /// The billboard's bounds when last measured, about its place on the screen then: the first frames of a
+    /// billboard far off the screen are judged by them, without laying it out.
+    Region lastBounds_;
 };
 
 }  // namespace brumvale

@@ -18,10 +18,6 @@ std::optional<Vec2> ToScreen(const Vec3& point) {
     return (Vec2(clip) / clip.w + 1.0f) / 2.0f * Input::ScreenSize();
 }
 
-bool Overlap(const Region& a, const Region& b) {
-    return !a.IsEmpty() && !b.IsEmpty() && !a.Within(b).IsEmpty();
-}
-
 }  // namespace
 
 Region UprightOnScreen(const Vec3& base, float halfWidth, float height) {
@@ -52,22 +48,35 @@ bool KeepClear::Carries(const Object& object) const {
     return false;
 }
 
-float Sidestep::Offset(const Region& box, const Region& keepOut) {
+bool Sidestep::IsInWay(const Region& box, const Region& keepOut) {
+    return box.Grown(kGapShare * box.Size().x).Overlaps(keepOut);
+}
+
+float Sidestep::Offset(const Region& box, const Region& keepOut, const Crowding& crowding) {
     crossed_ = false;
-    const float gap = kGapShare * box.Size().x;
-    if (!Overlap(box.Grown(gap), keepOut)) {
+    if (!IsInWay(box, keepOut)) {
         side_ = 0;
         return 0;
     }
+    const float gap = kGapShare * box.Size().x;
+    const auto offsetTo = [&](int side) {
+        return side > 0 ? keepOut.max.x + gap - box.min.x : keepOut.min.x - gap - box.max.x;
+    };
+    const auto crowdingOn = [&](int side) { return crowding ? crowding(box.Moved({offsetTo(side), 0})) : 0; };
     const float apart = box.Center().x - keepOut.Center().x;
     const int nearer = apart < 0 ? -1 : 1;
     if (side_ == 0) {
-        side_ = nearer;
-    } else if (nearer != side_ && glm::abs(apart) > kCrossingShare * box.Size().x) {
-        side_ = nearer;
-        crossed_ = true;
+        side_ = crowdingOn(-nearer) < crowdingOn(nearer) ? -nearer : nearer;
+    } else {
+        const int here = crowdingOn(side_);
+        const int there = crowdingOn(-side_);
+        const bool wellPast = nearer != side_ && glm::abs(apart) > kCrossingShare * box.Size().x;
+        if (there < here || (wellPast && there == here)) {
+            side_ = -side_;
+            crossed_ = true;
+        }
     }
-    return side_ > 0 ? keepOut.max.x + gap - box.min.x : keepOut.min.x - gap - box.max.x;
+    return offsetTo(side_);
 }
 
 }  // namespace brumvale

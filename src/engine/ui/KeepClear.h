@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Frame.h"
 
@@ -27,11 +29,18 @@ struct KeepClear {
 Region UprightOnScreen(const Vec3& base, float halfWidth, float height);
 
 /// Moves a box along the screen's x just far enough to leave a region uncovered. It stays on the side it first took
-/// until the region is well past the box's middle, so that it does not flick from side to side.
+/// until the region is well past the box's middle, or until that side is more crowded than the other, so that it does
+/// not flick from side to side.
 class Sidestep {
 public:
-    /// The pixels to move `box` by, 0 when it leaves `keepOut` uncovered.
-    float Offset(const Region& box, const Region& keepOut);
+    /// How crowded a place for the box would be: the lower, the better.
+    using Crowding = std::function<int(const Region& placed)>;
+
+    /// Whether `box` covers `keepOut`, or comes too near it.
+    static bool IsInWay(const Region& box, const Region& keepOut);
+
+    /// The pixels to move `box` by, 0 when it leaves `keepOut` uncovered. Without `crowding`, either side is as good.
+    float Offset(const Region& box, const Region& keepOut, const Crowding& crowding = {});
     /// Whether the last offset went over to the other side.
     bool Crossed() const { return crossed_; }
 

@@ -28,7 +28,7 @@ void MakesRoom::LateUpdate() {
 
 bool MakesRoom::IsOverFigure() const {
     const Region look = UprightOnScreen(Owner().Position(), extent_.x * restScale_.x, extent_.y * restScale_.y);
-    return !look.IsEmpty() && !look.Within(Ui::Current().keepClear.OnScreen()).IsEmpty();
+    return look.Overlaps(Ui::Current().KeptClear());
 }
 
 }  // namespace brumvale

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/timing/Time.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/ScrollView.h"
@@ -42,6 +43,11 @@ void Ui::Register(Canvas& canvas) {
     canvases_.emplace_back(canvas);
 }
 
+void Ui::Register(GivesWay& billboard) {
+    std::erase_if(givingWay_, [](const Handle<GivesWay>& known) { return !known; });
+    givingWay_.emplace_back(billboard);
+}
+
 std::vector<Canvas*> Ui::ShownCanvases() const {
     std::vector<Canvas*> shown;
     for (Canvas* canvas : canvases_) {
@@ -60,6 +66,33 @@ PointerTarget* Ui::TargetAt(Vec2 point) const {
         if (PointerTarget* hit = TopmostIn(root, (*canvas)->RootFrame(), point)) return hit;
     }
     return nullptr;
+}
+
+const Region& Ui::KeptClear() {
+    if (keptClearFrame_ != Time::Frame()) {
+        keptClear_ = keepClear.OnScreen();
+        keptClearFrame_ = Time::Frame();
+    }
+    return keptClear_;
+}
+
+void Ui::PlaceBillboards() {
+    const Region& keepOut = KeptClear();
+    std::vector<Region> taken;
+    std::vector<std::pair<GivesWay*, Region>> inWay;
+    for (GivesWay* billboard : givingWay_) {
+        if (!billboard || !billboard->IsLive()) continue;
+        const Region box = billboard->Measure();
+        if (Sidestep::IsInWay(box, keepOut)) {
+            inWay.emplace_back(billboard, box);
+        } else if (const Region placed = billboard->Place(box, keepOut, taken); !placed.IsEmpty()) {
+            taken.push_back(placed);
+        }
+    }
+    // The nearest to the figure first: it has the most need of its side.
+    std::ranges::stable_sort(inWay, {},
+                             [&](const auto& way) { return glm::abs(way.second.Center().x - keepOut.Center().x); });
+    for (const auto& [billboard, box] : inWay) taken.push_back(billboard->Place(box, keepOut, taken));
 }
 
 void Ui::Update() {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GivesWay.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/PointerTarget.h"
 
@@ -15,6 +16,7 @@ namespace brumvale {
 class Ui : public Ambient<Ui> {
 public:
     void Register(Canvas& canvas);
+    void Register(GivesWay& billboard);
 
     /// Back to front: planes, then billboards from far to near, then the screen by sort order.
     std::vector<Canvas*> ShownCanvases() const;
@@ -23,9 +25,13 @@ public:
     PointerTarget* TargetAt(Vec2 point) const;
 
     void Update();
+    /// Draws the billboards that give way aside from `keepClear`, once everything has moved in the frame.
+    void PlaceBillboards();
 
     /// What the world's billboards step aside from.
     KeepClear keepClear;
+    /// Where `keepClear` is on the screen in this frame, worked out once for everything that keeps off it.
+    const Region& KeptClear();
 
     /// Raised every frame once it is known who took the press.
     Event<> pointerRouted;
@@ -39,8 +45,11 @@ private:
     void Release(bool inside);
 
     Handles<Canvas> canvases_;
+    Handles<GivesWay> givingWay_;
     Handle<PointerTarget> held_;
     Vec2 pressPoint_{0};
+    Region keptClear_;
+    std::int64_t keptClearFrame_ = -1;
 };
 
 }  // namespace brumvale

@@ -18,8 +18,9 @@ void AddTail(Object& bubble, float drop, Color color) {
 
 Canvas& AddBillboard(Object& parent, const Vec3& localPosition, std::string name) {
     Object& billboard = parent.AddChild(std::move(name), localPosition);
+    Canvas& canvas = billboard.Add<Canvas>(CanvasSpace::Billboard);
     billboard.Add<GivesWay>();
-    return billboard.Add<Canvas>(CanvasSpace::Billboard);
+    return canvas;
 }
 
 Canvas& AddFloorCanvas(Object& parent, const Vec3& localPosition, float yaw) {

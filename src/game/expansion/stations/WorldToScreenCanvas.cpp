@@ -85,7 +85,7 @@ void WorldToScreenCanvas::PlaceButton() {
     const Vec2 half = (button.size / 2.0f + kEdgeMargin) * pixels.Size() / screen.box.Size();
     const Vec2 inside = glm::clamp(point, pixels.min + half, glm::max(pixels.max - half, pixels.min + half));
     button.SetScreenPoint(inside);
-    const float aside = buttonSidestep.Offset(button.ScreenBounds(), Ui::Current().keepClear.OnScreen());
+    const float aside = buttonSidestep.Offset(button.ScreenBounds(), Ui::Current().KeptClear());
     if (aside != 0) button.SetScreenPoint(inside + Vec2(aside, 0));
 }
 
