@@ -58,7 +58,7 @@ Model Till(Color color) {
 Model DonutCounter(int model) {
     const Finish& finish = kCounterFinishes[model];
     Model m = Trimmed(finish, kCounterSize, model);
-    AddPan(m, kCounterPan).Add(Till(model == 2 ? kGold : kSlate), {0, kTop, 0.1}).Add(Bell(), {0.72, kTop, -0.35});
+    AddPan(m, kCounterPan).Add(Till(model == 2 ? kGold : kSlate), kCounterTill).Add(Bell(), {0.72, kTop, -0.35});
     if (model == -1) m.Add(Cup(kTeal), {-1.9, kTop, 0.2}).Repeat(2, {0.32, 0, 0.1});
     if (model >= 0) AddName(m, finish, kCounterSize, "DONUTS").Add(CakeStand(finish.trim, 2), {-1.75, kTop, 0});
     if (model >= 1) m.Add(CakeStand(finish.trim, 0), {-0.95, kTop, -0.1});
@@ -69,7 +69,7 @@ Model DonutCounter(int model) {
 Model PizzaCounter() {
     const Finish finish{kRed, kForest, kCream};
     Model m = Trimmed(finish, kCounterSize, 1);
-    AddName(AddPan(m, kCounterPan), finish, kCounterSize, "PIZZA").Add(Till(kSlate), {0, kTop, 0.1});
+    AddName(AddPan(m, kCounterPan), finish, kCounterSize, "PIZZA").Add(Till(kSlate), kCounterTill);
     m.Add(PizzaBadge(0.26), {1.5, 0.72, -0.59}).Mirror().Add(Bell(), {0.72, kTop, -0.35});
     m.Puck(kWood, 0.5, 0.05, {-1.6, kTop, 0}, 10).Add(Pizza(1), {-1.6, kTop + 0.05, 0}).Scale(0.85);
     return m.Cone(kRed, 0.1, 0.04, 0.36, {-0.8, kTop, -0.2}, 6).Cone(kYellow, 0.1, 0.04, 0.36, {-0.8, kTop, 0.1}, 6);

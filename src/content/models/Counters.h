@@ -8,6 +8,8 @@ namespace brumvale::models {
 
 inline const Vec3 kCounterSize{4.6f, 1.15f, 1.3f};
 inline const Vec3 kCounterPan{1.6f, 1.2f, 0};
+/// The bottom of the till, on the worktop.
+inline const Vec3 kCounterTill{0, 1.15f, 0.1f};
 Model DonutCounter(int model);
 Model PizzaCounter();
 

@@ -2,7 +2,9 @@
 
 #include "content/kit/Show.h"
 #include "content/kit/UiKit.h"
+#include "content/models/Counters.h"
 #include "content/models/Items.h"
+#include "content/models/Machines.h"
 #include "content/screens/Hud.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
@@ -38,9 +40,10 @@ void AddTutorialArrows(const Shop& shop) {
         tutorial.arrows[arrow] = AddGuideArrow(tutorial.Owner(), place + kUp * height).Owner();
     };
     pointAt(Tutorial::Cash, kFirstCash, 2.9f);
-    pointAt(Tutorial::Machine, kDonutMachines[0] + kAtMachine, 1.2f);
-    pointAt(Tutorial::Pan, kDonutCounter + kAtPan, 1.6f);
-    pointAt(Tutorial::Till, kDonutCounter + kAtTill, 3);
+    // Over the things to use, not over the spots in front of them, where the player will stand.
+    pointAt(Tutorial::Machine, kDonutMachines[0] + models::kMachineOutput, 1.4f);
+    pointAt(Tutorial::Pan, kDonutCounter + models::kCounterPan, 0.9f);
+    pointAt(Tutorial::Till, kDonutCounter + models::kCounterTill, 0.8f);
     pointAt(Tutorial::DirtyTable, kTableA, 2);
     pointAt(Tutorial::Bin, kDonutBin, 2.2f);
 

@@ -1,4 +1,5 @@
 #include "engine/camera/CameraDirector.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/expansion/CurrentTask.h"
@@ -58,6 +59,18 @@ TEST_F(FirstPlay, EachStepPointsAtTheNextThingToDoAndSaysWhatItIs) {
     Restart();
     EXPECT_TRUE(Game().tutorial->arrows.at(Arrow::SecondTable)->IsActiveSelf()) << "a restart resumes the chain";
     EXPECT_EQ(UIManager::instance->objectiveText->GetText(), "Create a table");
+}
+
+TEST_F(Guidance, AnArrowToAThingToUseStandsOverItAndNotOverTheSpotBeforeIt) {
+    using Arrow = Tutorial::Arrow;
+    for (const Arrow arrow : {Arrow::Machine, Arrow::Pan, Arrow::Till, Arrow::DirtyTable, Arrow::Bin}) {
+        const Vec3 place = Game().tutorial->arrows.at(arrow)->Position();
+        const Vec2 under(place.x, place.z);
+        const bool overASolid = std::ranges::any_of(Physics::Current().Obstacles(), [&](const Collider* solid) {
+            return solid->Kind() == ColliderKind::Solid && solid->WorldShape().GapTo(under).distance < 0;
+        });
+        EXPECT_TRUE(overASolid) << "arrow " << arrow;
+    }
 }
 
 TEST_F(Guidance, ThePointerWaitsForTheMoneyButTheNavigateButtonDoesNot) {
