@@ -40,9 +40,10 @@ void AddTutorialArrows(const Shop& shop) {
         tutorial.arrows[arrow] = AddGuideArrow(tutorial.Owner(), place + kUp * height).Owner();
     };
     pointAt(Tutorial::Cash, kFirstCash, 2.9f);
-    // Over the things to use, not over the spots in front of them, where the player will stand.
+    // Over the things to use, not over the spots in front of them, where the player will stand. The pan's stands above
+    // the sign that the pan is empty.
     pointAt(Tutorial::Machine, kDonutMachines[0] + models::kMachineOutput, 1.4f);
-    pointAt(Tutorial::Pan, kDonutCounter + models::kCounterPan, 0.9f);
+    pointAt(Tutorial::Pan, kDonutCounter + models::kCounterPan, 2.6f);
     pointAt(Tutorial::Till, kDonutCounter + models::kCounterTill, 0.8f);
     pointAt(Tutorial::DirtyTable, kTableA, 2);
     pointAt(Tutorial::Bin, kDonutBin, 2.2f);
