@@ -68,7 +68,9 @@ public:
                 continue;
             }
             if (person && Distance(*person, player) < kNearby) ++bubblesNearby;
-            if (Overlap(ScreenBoundsOf(*canvas), head)) Fault(billboard.Name() + " on the player's head");
+            const Region bounds = ScreenBoundsOf(*canvas);
+            if (Overlap(bounds, head)) Fault(billboard.Name() + " on the player's head");
+            LookAside(*canvas, bounds);
         }
         for (const auto& [person, count] : bubbles) {
             if (count > 1) Fault(std::to_string(count) + " bubbles over " + person->Name());
@@ -94,10 +96,19 @@ public:
         }
     }
 
+    /// A bubble that has stepped aside stays inside the screen.
+    void LookAside(const Canvas& canvas, const Region& bounds) {
+        if (canvas.sideways == 0) return;
+        ++framesAside;
+        if (bounds.Within({Vec2(0), Input::ScreenSize()}) != bounds)
+            Fault(canvas.Owner().Name() + " aside, cut at the screen's edge");
+    }
+
     void Fault(const std::string& what) { faults.emplace(what, CountdownText(static_cast<float>(Time::RealNow()))); }
 
     std::map<std::string, std::string> faults;
     int bubblesNearby = 0;
+    int framesAside = 0;
     std::vector<ArrowMovement*> arrows;
     std::vector<WorldToScreenCanvas*> stations;
     std::map<const ArrowMovement*, int> arrowFrames;
@@ -116,6 +127,7 @@ TEST(LongOverHeads, NoHeadShowsTwoBubblesAndNoneIsOnThePlayer) {
 
     EXPECT_TRUE(summary.Passed()) << report.str();
     EXPECT_GT(watch.bubblesNearby, 1000) << "the player spends time by others' bubbles";
+    EXPECT_GT(watch.framesAside, 0) << "bubbles step aside from the player";
     for (const auto& [what, since] : watch.faults) ADD_FAILURE() << what << ", first at " << since;
 }
 

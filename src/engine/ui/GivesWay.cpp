@@ -13,6 +13,9 @@ namespace {
 
 /// Long enough for the eye to take it as a new bubble on the other side, not as one that jumped.
 constexpr float kCrossingSeconds = 0.2f;
+/// How long it stays on a side that it has stepped or crossed to, unless that side is more crowded than the other,
+/// so that it does not flick to and fro.
+constexpr float kSteadySeconds = 0.6f;
 
 /// How bad a place is for a billboard that steps aside: past the screen's edge is worse than on another billboard.
 enum Crowding : int { kClear, kOnAnother, kPastTheEdge };
@@ -63,14 +66,17 @@ Region GivesWay::Measure() {
 Region GivesWay::Place(const Region& box, const Region& keepOut, const std::vector<Region>& taken) {
     Canvas& canvas = *canvas_;
     crossingLeft_ = glm::max(0.0f, crossingLeft_ - Time::Delta());
+    steadyLeft_ = glm::max(0.0f, steadyLeft_ - Time::Delta());
     const auto crowding = [&taken](const Region& placed) {
         if (placed.Within(Screen()) != placed) return kPastTheEdge;
         const bool onAnother = std::ranges::any_of(taken, [&](const Region& other) { return placed.Overlaps(other); });
         return onAnother ? kOnAnother : kClear;
     };
-    const float pixels = box.IsEmpty() ? 0 : sidestep_.Offset(box, keepOut, crowding);
+    const float pixels = box.IsEmpty() ? 0 : sidestep_.Offset(box, keepOut, crowding, steadyLeft_ == 0);
     if (box.IsEmpty()) sidestep_ = {};
     if (sidestep_.Crossed()) crossingLeft_ = kCrossingSeconds;
+    if (sidestep_.Crossed() || (pixels != 0 && !aside_)) steadyLeft_ = kSteadySeconds;
+    aside_ = pixels != 0;
     canvas.heldBack = crossingLeft_ > 0;
     const float perUnit = PixelsPerUnit(Owner().Position());
     if (perUnit > 0) canvas.sideways = pixels / perUnit;

@@ -27,6 +27,8 @@ private:
     Handle<Canvas> canvas_;
     Sidestep sidestep_;
     float crossingLeft_ = 0;
+    float steadyLeft_ = 0;
+    bool aside_ = false;
     /// The billboard's bounds when last measured, about its place on the screen then: the first frames of a
     /// billboard far off the screen are judged by them, without laying it out.
     Region lastBounds_;

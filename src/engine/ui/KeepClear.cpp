@@ -52,7 +52,7 @@ bool Sidestep::IsInWay(const Region& box, const Region& keepOut) {
     return box.Grown(kGapShare * box.Size().x).Overlaps(keepOut);
 }
 
-float Sidestep::Offset(const Region& box, const Region& keepOut, const Crowding& crowding) {
+float Sidestep::Offset(const Region& box, const Region& keepOut, const Crowding& crowding, bool settled) {
     crossed_ = false;
     if (!IsInWay(box, keepOut)) {
         side_ = 0;
@@ -70,7 +70,7 @@ float Sidestep::Offset(const Region& box, const Region& keepOut, const Crowding&
     } else {
         const int here = crowdingOn(side_);
         const int there = crowdingOn(-side_);
-        const bool wellPast = nearer != side_ && glm::abs(apart) > kCrossingShare * box.Size().x;
+        const bool wellPast = settled && nearer != side_ && glm::abs(apart) > kCrossingShare * box.Size().x;
         if (there < here || (wellPast && there == here)) {
             side_ = -side_;
             crossed_ = true;

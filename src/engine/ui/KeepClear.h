@@ -40,7 +40,8 @@ public:
     static bool IsInWay(const Region& box, const Region& keepOut);
 
     /// The pixels to move `box` by, 0 when it leaves `keepOut` uncovered. Without `crowding`, either side is as good.
-    float Offset(const Region& box, const Region& keepOut, const Crowding& crowding = {});
+    /// Until it has `settled` on its side, it goes over only for a less crowded place, not because the region passed.
+    float Offset(const Region& box, const Region& keepOut, const Crowding& crowding = {}, bool settled = true);
     /// Whether the last offset went over to the other side.
     bool Crossed() const { return crossed_; }
 
