@@ -21,6 +21,12 @@ using namespace std::chrono_literals;
 
 using PrizeScreens = MetaFixture;
 
+/// The objects below `object`, itself first, in the order in which they are painted: back to front.
+void InPaintingOrder(const Object& object, std::vector<const Object*>& order) {
+    order.push_back(&object);
+    for (const auto& child : object.Children()) InPaintingOrder(*child, order);
+}
+
 TEST_F(PrizeScreens, TheShopPaysTheOfferThatWasWatchedToItsEnd) {
     Open();
     Tap("Shop");
@@ -85,6 +91,30 @@ TEST_F(PrizeScreens, TheWheelPaysWhatIsDrawnUnderItsPointer) {
     Tap("Wheel");
     Advance(1);
     EXPECT_TRUE(FindButton("Spin") && manager.spinButton->interactable);
+}
+
+TEST_F(PrizeScreens, TheWheelsPayOutFliesFromBehindTheCardThatTellsIt) {
+    Open();
+    Tap("Wheel");
+    const WheelManager& manager = First<WheelManager>();
+    Watch("Spin");
+    ASSERT_TRUE(AdvanceUntil([&] { return manager.rewardPnl->IsActive(); }, 4.1f));
+    Advance(0.5f);
+
+    const Object& card = *manager.rewardTxt->Owner().Parent();
+    const Region face = card.Get<Rect>()->ScreenBounds();
+    std::vector<const Object*> order;
+    InPaintingOrder(manager.Owner(), order);
+    int overCard = 0;
+    for (const Object* burst : {manager.cashEffect.Get(), manager.DiamondEffect.Get()}) {
+        if (!burst->IsActive()) continue;
+        for (const auto& piece : burst->Children()) {
+            if (face.Within(piece->Get<Rect>()->ScreenBounds()).IsEmpty()) continue;
+            ++overCard;
+            EXPECT_LT(IndexOf(order, piece.get()), IndexOf(order, &card)) << piece->Name() << " hides the prize";
+        }
+    }
+    EXPECT_GT(overCard, 0) << "the pay-out is not flying";
 }
 
 using WheelSpinnerTest = EngineFixture;

@@ -64,4 +64,10 @@ void AddPrizeEffects(PrizePanel& panel, Object& screen) {
     panel.DiamondEffect = AddBurst(screen, "💎");
 }
 
+void AddPrizeEffectsBehind(PrizePanel& panel, Object& card) {
+    AddPrizeEffects(panel, *card.Parent());
+    for (Object* burst : {panel.cashEffect.Get(), panel.DiamondEffect.Get()})
+        burst->SetSiblingIndex(card.SiblingIndex());
+}
+
 }  // namespace brumvale

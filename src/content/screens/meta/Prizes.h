@@ -16,5 +16,7 @@ std::string_view EmojiOf(const Prize& prize);
 
 /// Gives `panel` its bursts of bills and of diamonds, in the middle of `screen`.
 void AddPrizeEffects(PrizePanel& panel, Object& screen);
+/// The same, thrown up from behind `card` so that what the card says stays readable while they fly.
+void AddPrizeEffectsBehind(PrizePanel& panel, Object& card);
 
 }  // namespace brumvale

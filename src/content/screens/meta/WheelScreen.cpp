@@ -55,6 +55,7 @@ WheelSpinner& AddWheel(Object& card, const std::vector<Prize>& prizes) {
     return wheel.Add<WheelSpinner>();
 }
 
+// The pay-out's bills fly out from behind the card, so that the prize can be read at once.
 void AddRewardPanel(WheelManager& manager) {
     const Modal modal = AddModal(manager.Owner(), "You Won!", {760, 860}, kOrange);
     manager.rewardPnl = modal.root;
@@ -64,6 +65,7 @@ void AddRewardPanel(WheelManager& manager) {
     Named("Collect", AddButton(modal.card, Bottom(0, 120, 440, 136), "Collect"))
         .onClick.Subscribe(manager, &WheelManager::CloseRewardPnl);
     modal.close.onClick.Subscribe(manager, &WheelManager::CloseRewardPnl);
+    AddPrizeEffectsBehind(manager, modal.card);
 }
 
 }  // namespace
@@ -77,7 +79,6 @@ void BuildWheelScreen(const Shop& shop, const Hud& hud, const TuningFile& tuning
     manager.wheel = AddWheel(panel.modal.card, manager.prizes);
     manager.spinButton = Named("Spin", AddAdButton(panel.modal.card, Bottom(0, 130, 500, 150), "Spin"));
     AddRewardPanel(manager);
-    AddPrizeEffects(manager, root);
 
     manager.spinButton->onClick.Subscribe(manager, &WheelManager::Spin);
     AdsHandler::SetReward(RewardCode::SpinWheel, [] { WheelManager::instance->StartSpin(); });
