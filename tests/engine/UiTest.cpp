@@ -101,7 +101,7 @@ TEST_F(UiTest, AButtonFiresOnlyWhenReleasedOnItEvenWhileTimeStandsStill) {
 
 TEST_F(UiTest, AnchorsFollowTheEdgesOfAnyWindow) {
     Rect& rect = *AddElement(screen.root, TopRight(-100, -200, 80, 80)).Get<Rect>();
-    for (const auto& [window, scale] : {std::pair{Vec2(1080, 2400), 1.0f}, {Vec2(1280, 720), 0.375f}}) {
+    for (const auto& [window, scale] : {std::pair{Vec2(1080, 2400), 1.0f}, {Vec2(1280, 720), 0.5625f}}) {
         Camera::Current().SetViewportSize(window);
         EXPECT_THAT(rect.ScreenPoint(), IsNear(window.x - 100 * scale, window.y - 200 * scale));
     }

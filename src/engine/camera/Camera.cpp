@@ -12,14 +12,21 @@ constexpr float kLandscapeZoom = 0.75f;
 constexpr float kWidest = 2.4f;
 constexpr float kTallestZoom = 1.6f;
 
+float WidenessOf(float aspect) {
+    return Clamp01((aspect - kPortrait) / (kLandscape - kPortrait));
+}
+
 /// How much more height than its shot a window of this shape shows.
 float ZoomFor(float aspect) {
     if (aspect < kPortrait) return std::min(kPortrait / aspect, kTallestZoom);
-    const float zoom = Lerp(1.0f, kLandscapeZoom, (aspect - kPortrait) / (kLandscape - kPortrait));
-    return zoom * std::min(kWidest / aspect, 1.0f);
+    return Lerp(1.0f, kLandscapeZoom, WidenessOf(aspect)) * std::min(kWidest / aspect, 1.0f);
 }
 
 }  // namespace
+
+float Camera::Wideness() const {
+    return WidenessOf(viewportSize_.x / viewportSize_.y);
+}
 
 float Camera::FieldOfView() const {
     return glm::degrees(2 * std::atan(halfExtent_.y));

@@ -29,6 +29,8 @@ public:
     /// In pixels.
     const Vec2& ViewportSize() const { return viewportSize_; }
     void SetViewportSize(const Vec2& pixels);
+    /// From 0 for a phone held upright (9:16 or narrower) to 1 for one held sideways (16:9 or wider).
+    float Wideness() const;
 
     /// The shot's vertical field of view, fitted to the window: a taller window shows more height in place of less
     /// width, and a wide one moves in a little.

@@ -7,7 +7,8 @@
 namespace brumvale {
 
 float Canvas::ScreenScale() {
-    const Vec2 fit = Input::ScreenSize() / kReferenceSize;
+    const float height = Lerp(kReferenceSize.y, kLandscapeHeight, Camera::Current().Wideness());
+    const Vec2 fit = Input::ScreenSize() / Vec2(kReferenceSize.x, height);
     return glm::min(fit.x, fit.y);
 }
 

@@ -6,7 +6,7 @@
 namespace brumvale {
 
 enum class CanvasSpace {
-    Screen,     ///< Covers the window, of which 1080 by 1920 units always fit.
+    Screen,     ///< Covers the window, of which 1080 by 1920 units fit a portrait one; see `kLandscapeHeight`.
     Billboard,  ///< At its object's place in the world, facing the camera, in front of everything there.
     Plane,      ///< In its object's xy plane, read looking along +z and hidden by what stands before it.
 };
@@ -15,6 +15,9 @@ enum class CanvasSpace {
 class Canvas : public Component {
 public:
     static inline const Vec2 kReferenceSize{1080, 1920};
+    /// Units of height that a landscape window shows, and between it and a portrait one in proportion to the shape, so
+    /// that text stays as large as a thumb would have it; a card taller than that shrinks to fit (`ShrinkToFit`).
+    static constexpr float kLandscapeHeight = 1280;
     /// UI units to a world unit: from the play camera, world canvases look as large as screen ones.
     static constexpr float kUnitsPerWorldUnit = 80;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/PopIn.h"
 #include "engine/ui/PressArea.h"
+#include "engine/ui/ShrinkToFit.h"
 
 namespace brumvale::ui {
 namespace {
@@ -12,8 +13,9 @@ Object& AddGroup(Object& parent, const Box& box, Axis axis, float spacing) {
     return group;
 }
 
-Modal AddTitledCard(Object& root, const Box& box, std::string_view title, Color ribbon) {
-    Object& card = AddElement(root, box, "Card");
+/// `root` is the panel's; the card goes in `holder`.
+Modal AddTitledCard(Object& root, Object& holder, const Box& box, std::string_view title, Color ribbon) {
+    Object& card = AddElement(holder, box, "Card");
     card.Add<PopIn>();
     AddPlate(card, Inset(0, 2 * kLip, 0, -2 * kLip), LipColor(ribbon.Lighter(0.75f)), 60);
     AddImage(card, Stretch(), Sprite::RoundedBox(60).Shaded(ribbon.Lighter(0.9f), palette::kWhite));
@@ -46,16 +48,19 @@ Object& AddBackdrop(Object& parent, Color color) {
 }
 
 Modal AddModal(Object& parent, std::string_view title, Vec2 size, Color ribbon) {
+    // What stands out of the card: the ribbon above it, and the close button at its corner.
+    constexpr float kOverhang = 80;
     Object& root = AddElement(parent, Stretch(), std::string(title));
     AddBackdrop(root);
-
-    return AddTitledCard(root, Sized(size.x, size.y), title, ribbon);
+    Object& fit = AddElement(root, Stretch(), "Fit");
+    fit.Add<ShrinkToFit>(size, kOverhang);
+    return AddTitledCard(root, fit, Sized(size.x, size.y), title, ribbon);
 }
 
 Modal AddSheet(Object& parent, std::string_view title, Vec2 size, Color ribbon) {
     constexpr float kMargin = 50;
     Object& root = AddElement(parent, Stretch(), std::string(title));
-    const Modal sheet = AddTitledCard(root, Bottom(0, kMargin + size.y / 2, size.x, size.y), title, ribbon);
+    const Modal sheet = AddTitledCard(root, root, Bottom(0, kMargin + size.y / 2, size.x, size.y), title, ribbon);
     sheet.card.Add<PressArea>();
     return sheet;
 }

@@ -38,7 +38,7 @@ struct Modal {
     StyledButton& close;  ///< Not yet bound. Deactivate its object if the panel has no use for it.
 };
 
-/// Up to 980 by 1700 units fit any window.
+/// Up to 980 by 1700 units fit a portrait window; on a wide one a card taller than it shrinks to fit.
 Modal AddModal(Object& parent, std::string_view title, Vec2 size, Color ribbon = palette::kPink);
 
 /// The same card at the foot of the screen, with nothing dimmed: the player can still walk away from it.
