@@ -1,6 +1,10 @@
+#include <set>
+
+#include "content/shop/Floorplan.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
+#include "game/meta/powerups/TimerManager.h"
 #include "support/MetaFixture.h"
 
 namespace brumvale {
@@ -58,6 +62,47 @@ TEST_F(WideWindow, TheHudAndEveryPanelFitAndReadAtAThumbsHeight) {
         Tap("Close");
         Advance(1);
     }
+}
+
+// Only where a portrait screen has them too, as the booster's help does its corner.
+TEST_F(WideWindow, TheHudsButtonsAndClocksCoverNoMoreOfOneAnotherThanOnAPortraitScreen) {
+    Tap("Map");
+    Tap("Join");
+    Tap("Close");
+    for (const auto& [timer, name] : {std::pair{&TimerManager::instance->skateboard, "Skateboard"},
+                                      std::pair{&TimerManager::instance->robot, "Robot"}}) {
+        StandAt(timer->offerObj->Position());
+        Tap(std::string("Claim ") + name);
+        WatchAd();
+    }
+    StandAt(floorplan::kPlayerStart);
+    Advance(1);
+
+    std::vector<const Object*> pieces;
+    for (const Button* button : All<Button>()) {
+        const Canvas* canvas = button->Owner().GetInParents<Canvas>();
+        if (button->IsLive() && canvas->space == CanvasSpace::Screen && canvas->IsShown())
+            pieces.push_back(&button->Owner());
+    }
+    for (const PowerUpTimer* timer : {&TimerManager::instance->skateboard, &TimerManager::instance->robot}) {
+        ASSERT_TRUE(timer->timerObj->IsActive());
+        pieces.push_back(timer->timerObj.Get());
+    }
+    ASSERT_GE(pieces.size(), 12u) << "the whole HUD is there";
+    const auto overlapping = [&] {
+        std::set<std::pair<const Object*, const Object*>> pairs;
+        for (const Object* a : pieces) {
+            for (const Object* b : pieces) {
+                const Region both = a->Get<Rect>()->ScreenBounds().Within(b->Get<Rect>()->ScreenBounds());
+                if (a < b && !both.IsEmpty()) pairs.emplace(a, b);
+            }
+        }
+        return pairs;
+    };
+    const auto wide = overlapping();
+    Camera::Current().SetViewportSize({540, 960});
+    const auto portrait = overlapping();
+    for (const auto& [a, b] : wide) EXPECT_TRUE(portrait.contains({a, b})) << a->Name() << " covers " << b->Name();
 }
 
 }  // namespace

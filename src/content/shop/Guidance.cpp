@@ -16,6 +16,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "engine/ui/ShrinkToFit.h"
 #include "game/core/ActivityEvents.h"
 #include "game/core/GameManager.h"
 #include "game/expansion/CurrentTask.h"
@@ -71,6 +72,10 @@ void AddMovementHint(const Shop& shop, const Player& player) {
     constexpr float kKnob = 120;
     constexpr float kReach = 70;
     Object& hint = AddElement(*shop.hud.cf2Canvas, Stretch(), "Movement hint");
+    // Laid out for a portrait screen, and drawn towards the foot of a wide one, which is fewer units high, so that it
+    // stays as far below the player in the middle.
+    hint.Get<Rect>()->pivot = {0.5f, 0};
+    hint.Add<ShrinkToFit>(Canvas::kReferenceSize, 0);
     hint.SetActive(false);
     shop.tutorial.movementObject = hint;
     AddOutlinedLabel(hint, Bottom(0, 620, 900, 90), "Drag to move", 64);

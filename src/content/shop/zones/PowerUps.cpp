@@ -162,7 +162,11 @@ void BuildPowerUps(const Shop& shop, const Player& player, const Hud& hud) {
     timers.powerupsController = shop.game.powerupsController = AddController(shop, player, tuning);
     timers.powerupsController->cleaningBotTaskManager = BuildRobot(shop, pads, tuning.Float("robot_speed", 1, 20));
 
-    Object& tray = AddColumn(hud.root, BottomLeft(180, 270, 270, 0), 30);
+    // Held a share of the width in from the edge: on a portrait screen 180 units, on a wide one beside the left column
+    // of buttons rather than under it, since a wide screen is fewer units high.
+    constexpr float kShareIn = 0.15f;
+    constexpr AnchorPoint kInFromTheLeft{kShareIn, 0};
+    Object& tray = AddColumn(hud.root, kInFromTheLeft(180 - kShareIn * Canvas::kReferenceSize.x, 270, 270, 0), 30);
     tray.Get<Rect>()->pivot.y = 0;
     PowerUpIcons& adverts = AddAdverts(tray, pads);
 
