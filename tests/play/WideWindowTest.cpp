@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/MainScene.h"
 #include "content/shop/Floorplan.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Placement.h"
@@ -62,6 +63,15 @@ TEST_F(WideWindow, TheHudAndEveryPanelFitAndReadAtAThumbsHeight) {
         Tap("Close");
         Advance(1);
     }
+}
+
+TEST_F(WideWindow, TheLoadingScreenFitsWhole) {
+    Relaunch();
+    Camera::Current().SetViewportSize(kWindow);
+    Scene::Current().Load(BuildMainScene);
+    Advance(1);
+    ASSERT_TRUE(Shows("Warming up the ovens..."));
+    ExpectReadable("loading");
 }
 
 // Only where a portrait screen has them too, as the booster's help does its corner.

@@ -8,6 +8,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/ShrinkToFit.h"
 #include "game/core/LoadingScreen.h"
 
 namespace brumvale {
@@ -40,7 +41,10 @@ void AddTitle(Object& root) {
 void BuildLoadingScreen(const Shop& shop, Object& mainGate) {
     Object& root = AddScreen(shop.root, "Loading", order::kLoading).root;
     AddImage(root, Stretch(), Sprite::Gradient(palette::kPink, palette::kPeach)).Owner().Add<PressArea>();
-    AddTitle(root);
+    // Laid out for a portrait screen, whole: a wide one, which is fewer units high, shows it smaller.
+    Object& page = AddElement(root, Stretch(), "Page");
+    page.Add<ShrinkToFit>(Canvas::kReferenceSize, 0);
+    AddTitle(page);
 
     auto& loading = root.Add<LoadingScreen>();
     loading.loadingTime = shop.tuning.Float("loading_time", 0.1f, 60);
@@ -48,15 +52,15 @@ void BuildLoadingScreen(const Shop& shop, Object& mainGate) {
     loading.mainGate = mainGate;
 
     const Box donut = At(0, -410, 170, 170);
-    AddIcon(root, donut, "🍩").color = palette::kInk.WithAlpha(0.2f);
-    loading.loadingDonut = AddIcon(root, donut, "🍩");
+    AddIcon(page, donut, "🍩").color = palette::kInk.WithAlpha(0.2f);
+    loading.loadingDonut = AddIcon(page, donut, "🍩");
     loading.loadingDonut->fillMethod = FillMethod::Radial;
     loading.loadingDonut->fillAmount = 0;
     loading.loadingBar =
-        AddProgressBar(AddCard(root, At(0, -570, 720, 76), palette::kWhite, 38), Stretch(10), palette::kPink);
-    AddOutlinedLabel(root, At(0, -680, 700, 70), "Warming up the ovens...", 48);
+        AddProgressBar(AddCard(page, At(0, -570, 720, 76), palette::kWhite, 38), Stretch(10), palette::kPink);
+    AddOutlinedLabel(page, At(0, -680, 700, 70), "Warming up the ovens...", 48);
 
-    Object& failure = AddCard(root, At(0, -500, 960, 480));
+    Object& failure = AddCard(page, At(0, -500, 960, 480));
     AddIcon(failure, Top(0, -80, 100, 100), "⚠");
     loading.failureText = AddParagraph(failure, Inset(40, 140, 40, 30), "", 42, palette::kInk);
     loading.failurePanel = failure;
