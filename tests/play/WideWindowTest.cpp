@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ShrinkToFit.h"
 #include "game/meta/powerups/TimerManager.h"
 #include "support/MetaFixture.h"
 
@@ -62,6 +63,23 @@ TEST_F(WideWindow, TheHudAndEveryPanelFitAndReadAtAThumbsHeight) {
         ExpectReadable(panel);
         Tap("Close");
         Advance(1);
+    }
+}
+
+TEST_F(WideWindow, OnAPortraitScreenNoPanelShrinks) {
+    for (const Vec2& window : {Vec2(540, 960), Vec2(1080, 2400)}) {
+        Camera::Current().SetViewportSize(window);
+        for (const char* panel : {"Settings", "Shop", "Wheel", "Race", "Leaderboards", "Map", "Share"}) {
+            Tap(panel);
+            Advance(1);
+            for (const ShrinkToFit* fit : All<ShrinkToFit>()) {
+                if (fit->IsLive()) {
+                    EXPECT_EQ(fit->Owner().LocalScale(), Vec3(1)) << panel << " at " << window.x;
+                }
+            }
+            Tap("Close");
+            Advance(1);
+        }
     }
 }
 

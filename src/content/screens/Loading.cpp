@@ -43,7 +43,7 @@ void BuildLoadingScreen(const Shop& shop, Object& mainGate) {
     AddImage(root, Stretch(), Sprite::Gradient(palette::kPink, palette::kPeach)).Owner().Add<PressArea>();
     // Laid out for a portrait screen, whole: a wide one, which is fewer units high, shows it smaller.
     Object& page = AddElement(root, Stretch(), "Page");
-    page.Add<ShrinkToFit>(Canvas::kReferenceSize, 0);
+    page.Add<ShrinkToFit>(Canvas::kReferenceSize);
     AddTitle(page);
 
     auto& loading = root.Add<LoadingScreen>();

@@ -75,7 +75,7 @@ void AddMovementHint(const Shop& shop, const Player& player) {
     // Laid out for a portrait screen, and drawn towards the foot of a wide one, which is fewer units high, so that it
     // stays as far below the player in the middle.
     hint.Get<Rect>()->pivot = {0.5f, 0};
-    hint.Add<ShrinkToFit>(Canvas::kReferenceSize, 0);
+    hint.Add<ShrinkToFit>(Canvas::kReferenceSize);
     hint.SetActive(false);
     shop.tutorial.movementObject = hint;
     AddOutlinedLabel(hint, Bottom(0, 620, 900, 90), "Drag to move", 64);

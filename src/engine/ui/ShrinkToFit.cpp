@@ -6,7 +6,7 @@
 namespace brumvale {
 
 void ShrinkToFit::Fit() {
-    const Vec2 room = Owner().Get<Rect>()->ActualSize() - 2 * margin_;
+    const Vec2 room = Owner().Get<Rect>()->ActualSize() - 2.0f * margin_;
     const Vec2 fit = room / size_;
     Owner().SetLocalScale(Vec3(glm::clamp(glm::min(fit.x, fit.y), 0.0f, 1.0f)));
 }

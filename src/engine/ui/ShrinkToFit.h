@@ -9,7 +9,7 @@ namespace brumvale {
 /// sticks out, stays inside the element's own box: for cards laid out for a tall screen, shown on a wide one.
 class ShrinkToFit : public Component {
 public:
-    ShrinkToFit(Vec2 size, float margin) : size_(size), margin_(margin) {}
+    ShrinkToFit(Vec2 size, Vec2 margin = Vec2(0)) : size_(size), margin_(margin) {}
 
     void OnEnable() override { Fit(); }
     void Update() override { Fit(); }
@@ -18,7 +18,7 @@ private:
     void Fit();
 
     Vec2 size_;
-    float margin_;
+    Vec2 margin_;
 };
 
 }  // namespace brumvale

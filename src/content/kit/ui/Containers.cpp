@@ -48,8 +48,9 @@ Object& AddBackdrop(Object& parent, Color color) {
 }
 
 Modal AddModal(Object& parent, std::string_view title, Vec2 size, Color ribbon) {
-    // What stands out of the card: the ribbon above it, and the close button at its corner.
-    constexpr float kOverhang = 80;
+    // What stands out of the card: the ribbon above it, and the close button at its corner. A portrait screen has
+    // room for it round any card that fits.
+    const Vec2 kOverhang{50, 80};
     Object& root = AddElement(parent, Stretch(), std::string(title));
     AddBackdrop(root);
     Object& fit = AddElement(root, Stretch(), "Fit");
