@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/ShrinkToFit.h"
 #include "game/meta/powerups/TimerManager.h"
+#include "game/services/house/HousePlacard.h"
 #include "support/MetaFixture.h"
 
 namespace brumvale {
@@ -90,6 +91,14 @@ TEST_F(WideWindow, TheLoadingScreenFitsWhole) {
     Advance(1);
     ASSERT_TRUE(Shows("Warming up the ovens..."));
     ExpectReadable("loading");
+}
+
+TEST_F(WideWindow, TheShopsOwnAdFitsWhole) {
+    Tap("Shop");
+    Tap("Cash offer 2");
+    Advance(1);
+    ASSERT_TRUE(HousePlacard::instance->IsUp());
+    ExpectReadable("placard");
 }
 
 // Only where a portrait screen has them too, as the booster's help does its corner.
