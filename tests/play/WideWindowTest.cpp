@@ -6,7 +6,9 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ShrinkToFit.h"
+#include "game/core/SaveWarning.h"
 #include "game/meta/powerups/TimerManager.h"
+#include "game/services/ShortNotice.h"
 #include "game/services/house/HousePlacard.h"
 #include "support/MetaFixture.h"
 
@@ -99,6 +101,13 @@ TEST_F(WideWindow, TheShopsOwnAdFitsWhole) {
     Advance(1);
     ASSERT_TRUE(HousePlacard::instance->IsUp());
     ExpectReadable("placard");
+}
+
+TEST_F(WideWindow, TheNoticeThatProgressCannotBeSavedFitsWhole) {
+    ShortNotice::Show(First<SaveWarning>().look, "Progress cannot be saved: database or disk is full", 5);
+    Advance(1);
+    ASSERT_TRUE(Shows("Progress cannot be saved: database or disk is full"));
+    ExpectReadable("save notice");
 }
 
 // Only where a portrait screen has them too, as the booster's help does its corner.
