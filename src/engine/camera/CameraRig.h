@@ -16,6 +16,9 @@ struct CameraRig {
     float damping = 0.18f;
     float blendTime = 1;
     int priority = 0;
+
+    /// The way across the view from its left to its right, level with the ground.
+    Vec3 Across() const { return Yaw(yaw) * kRight; }
 };
 
 /// Adds a camera that frames `focus`, a point in the space of `parent`. Once it is given a `follow` or a `lookAt`, it

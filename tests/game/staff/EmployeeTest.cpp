@@ -1,9 +1,12 @@
+#include <map>
 #include <ostream>
 #include <variant>
 
 #include "content/shop/Floorplan.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/navigation/PathAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "game/customers/QueueCounter.h"
 #include "game/customers/drivethru/DrivThruBoxOperation.h"
@@ -216,6 +219,47 @@ TEST_F(EmployeeTest, WhatWasPickedUpInPassingIsTakenWhereItBelongs) {
     EXPECT_TRUE(isDelivered(&PlayerController::AddBox, *Employee().drivethruCashCounter));
     EXPECT_TRUE(isDelivered(&PlayerController::AddDonut, *Employee().donutCashCounter));
     EXPECT_TRUE(Reaches(PizzaTask::DeliverPizzaToCounter));
+}
+
+// From the camera, people who stand behind one another merge into one body; those side by side do not.
+TEST_F(EmployeeTest, FiveWhoWaitAtOneMachineOrAtThePackingTableStandSideBySideOnTheScreen) {
+    constexpr int kStaff = 5;
+    constexpr float kBodyOnScreen = 0.8f;
+    Open(AreaId::PizzaTableD, kStaff);
+    std::map<std::string, std::vector<Vec3>> spots;
+    const auto add = [&spots](const std::string& name, auto spotOf) {
+        for (int i = 0; i < kStaff; ++i) spots[name].push_back(spotOf(Employee(i))->Position());
+    };
+    add("packing pan", [](const AITaskManager& staff) { return staff.packingTable; });
+    add("box pick-up", [](const AITaskManager& staff) { return staff.drivethruBoxPickupCounter; });
+    // The grand machine is still to be bought.
+    for (std::size_t i = 0; i < Employee().machines.size(); ++i)
+        if (Employee().machines[i].maker->IsLive())
+            add("machine " + std::to_string(i), [i](const AITaskManager& staff) { return staff.machines[i].spot; });
+    for (std::size_t i = 0; i < Employee().aiTaskManagerPizzaCycle->machines.size(); ++i) {
+        add("oven " + std::to_string(i),
+            [i](const AITaskManager& staff) { return staff.aiTaskManagerPizzaCycle->machines[i].spot; });
+    }
+
+    for (const auto& [name, places] : spots) {
+        // The spot is the smallest volume under the middle, where the first employee stands; a station's is larger.
+        const Shape* spot = nullptr;
+        for (const BoxCollider* volume : All<BoxCollider>()) {
+            const Shape& shape = volume->WorldShape();
+            const bool holds = volume->IsLive() && volume->Kind() == ColliderKind::Trigger &&
+                               shape.GapTo(OnGround(places[0])).distance < 0;
+            if (holds && (!spot || shape.halfSize.x * shape.halfSize.y < spot->halfSize.x * spot->halfSize.y))
+                spot = &shape;
+        }
+        ASSERT_NE(spot, nullptr) << name;
+        std::vector<float> across;
+        for (const Vec3& place : places) {
+            EXPECT_LT(spot->GapTo(OnGround(place)).distance, 0) << "off the " << name;
+            across.push_back(glm::dot(place, CameraRig{}.Across()));
+        }
+        std::ranges::sort(across);
+        for (std::size_t i = 1; i < across.size(); ++i) EXPECT_GE(across[i] - across[i - 1], kBodyOnScreen) << name;
+    }
 }
 
 }  // namespace

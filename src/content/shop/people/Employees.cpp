@@ -11,6 +11,7 @@
 #include "content/shop/people/Player.h"
 #include "content/shop/zones/Kitchen.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/core/Lists.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Collider.h"
@@ -29,23 +30,35 @@ namespace {
 
 using namespace floorplan;
 
-/// Employees pass through each other, so each has its own place at every spot, in two rows: a body's width from the
-/// others, even from one who dozes off as he leaves, and near enough to the middle to stay in the spot's volume.
-struct Place {
-    float side;
-    float back;
-};
-constexpr std::array<Place, 5> kPlaces{{{0, 0.45f}, {0.4f, -0.25f}, {-0.4f, -0.25f}, {0.8f, 0.45f}, {-0.8f, 0.45f}}};
+/// Employees pass through each other, so each has his own place at every spot. The places lie on the diagonal of the
+/// spot that runs most nearly across the screen, so that people who wait side by side read as people and not as one
+/// heap of caps. These are the shares of the way from the middle to a corner: the first three hired stand far apart,
+/// and the last two fill the gaps.
+constexpr std::array<float, 5> kPlaces{0, 1, -1, 0.5f, -0.5f};
+/// How far a middle stays inside a spot's edge.
+constexpr float kInsideEdge = 0.15f;
+/// The strip of the bin's volume in front of the bin, and the floor beyond a table that its volume reaches.
+const Vec2 kBeforeBin{kBinSpotSize.x, 2 * (kBinSpotSize.y / 2 + kAtBin.z)};
+const Vec2 kBeyondTable{1.9f, 0.8f};
+/// New hands come out in a row before the HR room's door, this far either side of its middle.
+const Vec3 kHiredAt = kHrRoom.Centre() + Vec3{0, 0, 1.2f};
+constexpr float kHiredRow = 0.8f;
 
 /// One employee's own places to stand.
 struct WorkSpots {
     Object& parent;
-    Place place;
+    float place;
 
-    /// `away` points from the thing to the spot.
-    Vec3 Offset(const Vec3& away, const Vec3& side = kRight) const { return side * place.side + away * place.back; }
-    Object& At(const Vec3& spot, const Vec3& away, const Vec3& side = kRight) const {
-        return parent.AddChild("Spot", spot + Offset(away, side));
+    /// `away` points from the thing to the spot, `side` along its front, and `size` is the spot's, along the two.
+    Vec3 Offset(const Vec3& away, const Vec3& side, Vec2 size) const {
+        const Vec3 across = CameraRig{}.Across();
+        const Vec2 reach = glm::max(size / 2.0f - kInsideEdge, Vec2(0));
+        const Vec3 corner = side * std::copysign(reach.x, glm::dot(side, across)) +
+                            away * std::copysign(reach.y, glm::dot(away, across));
+        return corner * place;
+    }
+    Object& At(const Vec3& spot, const Vec3& away, Vec2 size, const Vec3& side = kRight) const {
+        return parent.AddChild("Spot", spot + Offset(away, side, size));
     }
 };
 
@@ -53,11 +66,11 @@ template <class Cycle, class Maker>
 void LayOutRound(Cycle& cycle, const WorkSpots& spots, const std::vector<Machine<Maker>>& machines, const Vec3& counter,
                  const Vec3& bin) {
     for (const auto& machine : machines)
-        cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position(), -kForward)});
-    cycle.cashCounter = spots.At(counter + kAtPan, kForward);
-    cycle.pickUpCounterPos = spots.At(kShelfSpot, kForward);
-    cycle.TrashBox = spots.At(bin + kAtBin, -kForward);
-    cycle.tableApproach += spots.Offset(kForward);
+        cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position(), -kForward, kMachineSpotSize)});
+    cycle.cashCounter = spots.At(counter + kAtPan, kForward, kCounterSpotSize);
+    cycle.pickUpCounterPos = spots.At(kShelfSpot, kForward, kShelfSize);
+    cycle.TrashBox = spots.At(bin + kAtBin, -kForward, kBeforeBin);
+    cycle.tableApproach += spots.Offset(kForward, kRight, kBeyondTable);
 }
 
 void AddNap(const Shop& shop, AITaskManager& employee) {
@@ -82,16 +95,16 @@ void AddNap(const Shop& shop, AITaskManager& employee) {
 
 AITaskManager& AddEmployee(Object& staff, const Kitchen& kitchen, int index) {
     const WorkSpots spots{staff.AddChild("Work spots"), kPlaces[index % kPlaces.size()]};
-    Object& object = staff.AddChild("Employee", kHrRoom.Centre() + Vec3{spots.place.side, 0, 1.2f});
+    Object& object = staff.AddChild("Employee", kHiredAt + kRight * (kHiredRow * spots.place));
     object.SetActive(false);
     models::AddFigure(object, models::Role::Employee, index);
 
     auto& donuts = object.Add<AITaskManager>();
     EquipWorker(donuts, object.Add<Animator>(animations::Employee()), models::kCarryAnchor);
     LayOutRound(donuts, spots, kitchen.donutMachines, kDonutCounter, kDonutBin);
-    donuts.packingTable = spots.At(kPackingSpot, -kForward);
-    donuts.drivethruBoxPickupCounter = spots.At(kBoxPickUpSpot, -kForward);
-    donuts.drivethruCashCounter = spots.At(kWindowTraySpot, -kRight, kForward);
+    donuts.packingTable = spots.At(kPackingSpot, -kForward, kPackingSpotSize);
+    donuts.drivethruBoxPickupCounter = spots.At(kBoxPickUpSpot, -kForward, kPackingSpotSize);
+    donuts.drivethruCashCounter = spots.At(kWindowTraySpot, -kRight, {kWindowTraySize.y, kWindowTraySize.x}, kForward);
 
     auto& pizzas = object.Add<AITaskManagerPizzaCycle>();
     pizzas.SetEnabled(false);

@@ -20,16 +20,14 @@ namespace {
 
 using namespace floorplan;
 
-const Vec2 kSpotSize{1.7f, 1.5f};
-
 /// What the two dine-in counters have in common. `name` is that of its money pile.
 template <class Counter, class Pan>
 std::pair<Counter&, Pan&> AddDineInCounter(const Shop& shop, Object& object, std::string_view name, const Vec3& pile,
                                            int slots, std::string_view emoji) {
     AddSolid(object, models::kCounterSize);
 
-    Object& dropArea = AddVolume(object, "Drop area", kAtPan, kSpotSize);
-    MarkSpot(dropArea, kSpotSize, emoji);
+    Object& dropArea = AddVolume(object, "Drop area", kAtPan, kCounterSpotSize);
+    MarkSpot(dropArea, kCounterSpotSize, emoji);
     auto& pan = dropArea.Add<Pan>();
     pan.panTransform = object.AddChild("Pan", models::kCounterPan);
 
@@ -44,9 +42,9 @@ std::pair<Counter&, Pan&> AddDineInCounter(const Shop& shop, Object& object, std
 }  // namespace
 
 Object& AddSellerSpot(Object& counter, const Vec3& at, float yaw) {
-    Object& spot = AddVolume(counter, "Seller's spot", at, kSpotSize);
+    Object& spot = AddVolume(counter, "Seller's spot", at, kCounterSpotSize);
     spot.SetLocalRotation(Yaw(yaw));
-    MarkSpot(spot, kSpotSize, "💰");
+    MarkSpot(spot, kCounterSpotSize, "💰");
     return spot;
 }
 

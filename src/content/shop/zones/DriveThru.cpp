@@ -25,14 +25,13 @@ namespace {
 
 using namespace floorplan;
 
-const Vec2 kSpotSize{1.9f, 1.5f};
 /// The window's front faces the road.
 constexpr float kWindowYaw = 270;
 const Vec3 kAtWindowTill{-1.4f, 0, -0.6f};
 
-Object& AddWorkSpot(Object& owner, std::string name, const Vec3& at, std::string_view emoji) {
-    Object& spot = AddVolume(owner, std::move(name), at, kSpotSize);
-    MarkSpot(spot, kSpotSize, emoji);
+Object& AddWorkSpot(Object& owner, std::string name, const Vec3& at, Vec2 size, std::string_view emoji) {
+    Object& spot = AddVolume(owner, std::move(name), at, size);
+    MarkSpot(spot, size, emoji);
     return spot;
 }
 
@@ -43,7 +42,8 @@ void BuildBox(Object& box) {
 
 DrivThruBoxOperation& AddPacking(const Shop& shop, Object& table) {
     AddSolid(table, models::kPackingTableSize);
-    auto& pan = AddWorkSpot(table, "Packing pan", kPackingSpot - kPackingTable, "🍩").Add<DonutStackCounter>();
+    auto& pan =
+        AddWorkSpot(table, "Packing pan", kPackingSpot - kPackingTable, kPackingSpotSize, "🍩").Add<DonutStackCounter>();
     pan.panTransform = table.AddChild("Pan", models::kPackingPan);
 
     auto& packing = table.Add<DrivThruBoxOperation>();
@@ -57,7 +57,8 @@ DrivThruBoxOperation& AddPacking(const Shop& shop, Object& table) {
     packing.InstantiatePos = table.AddChild("New box", models::kPackingBox);
     packing.BoxStackPos = table.AddChild("Boxes", models::kPackingStack);
 
-    auto& pickUp = AddWorkSpot(table, "Box pick-up", kBoxPickUpSpot - kPackingTable, "📦").Add<DrivThruBoxPickup>();
+    auto& pickUp = AddWorkSpot(table, "Box pick-up", kBoxPickUpSpot - kPackingTable, kPackingSpotSize, "📦")
+                       .Add<DrivThruBoxPickup>();
     pickUp._drivThruBoxOperation = packing;
     shop.game.driveThruDonutBoxStack = packing;
     shop.game.drivThruBoxPickup = pickUp;
@@ -67,7 +68,8 @@ DrivThruBoxOperation& AddPacking(const Shop& shop, Object& table) {
 DriveThruManager& AddWindow(const Shop& shop, Object& object) {
     AddSolid(object, {models::kWindowSize.z, models::kWindowSize.y, models::kWindowSize.x});
     const Vec3 trayAt = Yaw(kWindowYaw) * models::kWindowTray;
-    auto& tray = AddWorkSpot(object, "Window tray", kWindowTraySpot - kWindow, "📦").Add<BoxStackCounter>();
+    auto& tray =
+        AddWorkSpot(object, "Window tray", kWindowTraySpot - kWindow, kWindowTraySize, "📦").Add<BoxStackCounter>();
     tray.panTransform = object.AddChild("Tray", trayAt, LyingBox());
 
     auto& window = AddSellerSpot(object, kAtWindowTill, kWindowYaw - 180).Add<DriveThruManager>();

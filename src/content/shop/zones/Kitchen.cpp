@@ -45,8 +45,8 @@ Machine<Maker> AddMachine(Object& object, const MeshPtr& model, std::string_view
     maker.parentObject = works;
     maker.maxObject = ui::AddMaxMarker(works, models::kMachineOutput + Vec3{0, 2.3f, 0});
 
-    Object& spot = AddVolume(works, "Pick-up area", kAtMachine, {2, 1.5f});
-    MarkSpot(spot, {2, 1.5f}, emoji);
+    Object& spot = AddVolume(works, "Pick-up area", kAtMachine, kMachineSpotSize);
+    MarkSpot(spot, kMachineSpotSize, emoji);
     spot.Add<Pick>().maker = maker;
     return {object, Show(object, model), works, maker, spot};
 }
@@ -111,7 +111,7 @@ Machine<PizzaMakerBehaviour> AddPizzaMachine(const Shop& shop, Object& object) {
 void AddBin(Object& object) {
     Show(object, Shared(models::Bin));
     AddSolid(object, {1.2f, 1.3f, 1.2f});
-    auto& bin = AddVolume(object, "Bin", {}, {2.6f, 2.6f}).Add<TrashBinBehavior>();
+    auto& bin = AddVolume(object, "Bin", {}, kBinSpotSize).Add<TrashBinBehavior>();
     bin.trashHead = Show(object, Shared(models::BinLid), models::kBinHinge);
     bin.DustBin = object.AddChild("Mouth", models::kBinMouth);
 }

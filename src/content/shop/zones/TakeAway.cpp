@@ -60,9 +60,8 @@ Prefab Customer(int look, float speed) {
 }
 
 PickUpStackCounter& AddShelf(Object& counter) {
-    const Vec2 size{1.5f, 1.5f};
-    Object& spot = AddVolume(counter, "Shelf", kShelfSpot - kTakeAwayCounter, size);
-    MarkSpot(spot, size, "🥡");
+    Object& spot = AddVolume(counter, "Shelf", kShelfSpot - kTakeAwayCounter, kShelfSize);
+    MarkSpot(spot, kShelfSize, "🥡");
     auto& shelf = spot.Add<PickUpStackCounter>();
     shelf.donutPlace = counter.AddChild("Donuts", models::kTakeAwayDonutPan);
     shelf.pizzaPlace = counter.AddChild("Pizzas", models::kTakeAwayPizzaPan);
