@@ -58,7 +58,11 @@ inline const Vec3 kBackOfficeDoor{-26.5f, 0, 10.5f};
 
 // The street.
 inline const Vec3 kPlayerStart{3.6f, 0, -3.4f};
-inline const Vec3 kFirstCash{6.2f, 0, -4.2f};
+/// What the game opens on, a little closer than the player's camera: the gate and the first cash, and the player beside
+/// them, with a strip of the street below.
+inline const Vec3 kOpeningView{7.4f, 0, -0.6f};
+inline constexpr float kOpeningDistance = 33;
+inline const Vec3 kFirstCash{6.8f, 0, -2.6f};
 inline const Vec3 kDonutSpawn{-2.5f, 0, -9.3f};
 inline const Vec3 kPizzaSpawn{-19, 0, -9.3f};
 

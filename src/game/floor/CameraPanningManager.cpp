@@ -8,11 +8,10 @@ namespace {
 
 constexpr int kIdlePriority = 0;
 constexpr int kFirstPriority = 20;
-constexpr int kShownPriority = 21;
 constexpr float kPanDelay = 0.5f;
 
 void SwitchView(VirtualCamera& from, VirtualCamera& to) {
-    to.SetPriority(kShownPriority);
+    to.SetPriority(CameraPanningManager::kShownPriority);
     from.SetPriority(kIdlePriority);
 }
 

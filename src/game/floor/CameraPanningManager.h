@@ -11,6 +11,8 @@ class VirtualCamera;
 class CameraPanningManager : public Component {
 public:
     static inline Handle<CameraPanningManager> instance;
+    /// What a pan gives the camera that it shows, the player's included once it comes back.
+    static constexpr int kShownPriority = 21;
 
     void TriggerCameraTransition(VirtualCamera& targetCamera, float transitionDuration);
 

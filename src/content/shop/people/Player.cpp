@@ -21,6 +21,7 @@
 #include "game/core/Tags.h"
 #include "game/floor/CameraPanningManager.h"
 #include "game/floor/MoneyCollect.h"
+#include "game/floor/OpeningView.h"
 #include "game/floor/PlayerController.h"
 #include "game/floor/PlayerTriggerDetection.h"
 #include "game/meta/UIManager.h"
@@ -88,6 +89,16 @@ void KeepOthersOff(PlayerController& carrier) {
                                .headroom = kSignHeight};
 }
 
+/// The game opens on the gate and the first cash, with the street a strip below them, rather than on the player, who
+/// stands out on the forecourt with the street all round him. It goes over the player's camera until a pan, which ends
+/// on that one.
+void AddOpeningView(const Shop& shop, ThirdPersonController& movement) {
+    VirtualCamera& camera =
+        AddCamera(shop.world, "Opening view", floorplan::kOpeningView,
+                  {.distance = floorplan::kOpeningDistance, .priority = CameraPanningManager::kShownPriority});
+    camera.Owner().Add<OpeningView>().movement = movement;
+}
+
 }  // namespace
 
 PlayerController& AddCarrier(Object& character, Animator& animator, const Vec3& anchor) {
@@ -122,7 +133,9 @@ Player BuildPlayer(const Shop& shop) {
     VirtualCamera& camera = AddCamera(shop.world, "Player camera", floorplan::kPlayerStart);
     camera.follow = player;
     shop.game.Owner().Add<CameraPanningManager>().playerCamera = camera;
-    return {player, model, skins, animator, carrier, AddControls(shop, player, animator), camera};
+    ThirdPersonController& movement = AddControls(shop, player, animator);
+    AddOpeningView(shop, movement);
+    return {player, model, skins, animator, carrier, movement, camera};
 }
 
 }  // namespace brumvale
