@@ -28,7 +28,8 @@ const Vec3 kSafeBehindSpot{0, 0, 1.6f};
 Text& AddSafe(Object& parts) {
     MarkSpot(parts, kSpotSize, "💵");
     Object& safe = Show(parts, Shared(models::Vault), kSafeBehindSpot);
-    AddSolid(parts, {1.6f, 1.7f, 1.4f}, kSafeBehindSpot);
+    // It grows with the safe as it springs up, so that a player who stands there is eased out of it as it grows.
+    AddSolid(safe, {1.6f, 1.7f, 1.4f});
     parts.Add<PopObjects>().objectsToPopUp.emplace_back(safe);
 
     Object& bubble = AddBubble(AddBillboard(safe, kUp * 2.4f).Owner(), {220, 100});
