@@ -91,7 +91,11 @@ public:
         }
         for (const WorldToScreenCanvas* station : stations) {
             const Object* button = station->instantiatedButton;
-            if (button && button->IsActive() && Overlap(button->Get<Rect>()->ScreenBounds(), head))
+            // Out of view its parts are hidden, and it only waits where its station would be.
+            const bool shown =
+                button && button->IsActive() &&
+                std::ranges::any_of(button->Children(), [](const auto& part) { return part->IsActive(); });
+            if (shown && Overlap(button->Get<Rect>()->ScreenBounds(), head))
                 Fault("a station's button on the player's head");
         }
     }
