@@ -217,8 +217,15 @@ TEST_F(PrizeScreens, TheFirstBreakComesWithTheFirstLevelAndWaitsBehindItsPanel) 
     Open(AreaId::DonutCounter);
     RemoteConfig::inGameAdTime = 1;
     ASSERT_TRUE(AdvanceUntil([] { return Shows("Ad Loading In 4"); }, 42));
+    // The countdown reads on a card of its own, which goes with it.
+    const std::vector<Text*> texts = All<Text>();
+    const auto line = std::ranges::find(texts, "Ad Loading In 4", &Text::GetText);
+    ASSERT_NE(line, texts.end());
+    const Object& backing = (*line)->Owner().Parent()->Child(0);
+    EXPECT_TRUE(backing.IsActive());
     Advance(5.1f);
     EXPECT_FALSE(Shows("Ad Loading In 0"));
+    EXPECT_FALSE(backing.IsActive());
     EXPECT_TRUE(BackInTheShop());
 
     RemoteConfig::inGameAdTime = 180;

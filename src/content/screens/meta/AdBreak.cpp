@@ -3,6 +3,7 @@
 #include "content/screens/meta/Common.h"
 #include "content/screens/meta/MetaGame.h"
 #include "engine/ui/PanelLine.h"
+#include "engine/ui/TextBacking.h"
 #include "game/core/GameManager.h"
 #include "game/meta/AdBreakManager.h"
 #include "game/meta/GamePlayAdManager.h"
@@ -50,8 +51,13 @@ void AddNotices(AdBreakManager& adBreak, const Hud& hud) {
     adBreak.adLoadingInObject = notice;
     adBreak.adLoadingInText = AddLabel(notice, Inset(100, 8, 24, 8), "", 48, palette::kWhite);
 
-    Text& line = AddOutlinedLabel(hud.root, Bottom(0, 56, 480, 56), "", 38);
+    // The gameplay ad's countdown sits at the foot of the screen, where the world's own labels pass under it.
+    Object& holder = AddElement(hud.root, Bottom(0, 44, 480, 80), "Gameplay ad");
+    Object& backing = AddCard(holder, Stretch(), palette::kNavy, Sprite::kFullyRound);
+    backing.SetActive(false);
+    Text& line = AddLabel(holder, Inset(24, 8, 24, 8), "", 40, palette::kWhite);
     line.Owner().Add<GamePlayAdManager>().text = line;
+    holder.Add<TextBacking>(line, backing);
 }
 
 }  // namespace
