@@ -83,16 +83,16 @@ drag_onto_gate() {
     saved 'SELECT PriceRemainingKey FROM LandInfo WHERE "Index" = 0' 0
 }
 
-# The first cash lies to the right of where the player starts on the forecourt, and the gate up the screen.
+# The first cash lies up and to the right of where the player starts on the forecourt, and the gate further up.
 start
 status=0
 timeout 60 "$program" >second-log 2>&1 || status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l <second-log)" -eq 1 ] && grep -q "another game is already running" second-log ||
     fail "a second game on the same folder did not leave at once with one line (status $status)"
 kill -0 "$game" 2>/dev/null || fail "the first game ended when a second one was started"
-xdotool keydown d
+xdotool keydown d keydown w
 await "the keys to walk the player into the first cash" saved 'SELECT MoneyKey FROM UserInfo' 210
-xdotool keyup d
+xdotool keyup d keyup w
 screenshot first-cash
 quit
 
