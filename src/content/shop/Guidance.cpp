@@ -78,7 +78,8 @@ void AddMovementHint(const Shop& shop, const Player& player) {
     hint.Add<ShrinkToFit>(Canvas::kReferenceSize);
     hint.SetActive(false);
     shop.tutorial.movementObject = hint;
-    AddOutlinedLabel(hint, Bottom(0, 620, 900, 90), "Drag to move", 64);
+    // Its words go under the stick, clear of the finger, and not over the player, who stands above it.
+    AddOutlinedLabel(hint, Bottom(0, 180, 900, 90), "Drag to move", 64);
     Object& base =
         AddImage(hint, Bottom(0, 430, kBase, kBase), Sprite::Circle(), palette::kInk.WithAlpha(0.2f)).Owner();
     AddImage(base, Stretch(), Sprite::Ring(7), palette::kWhite.WithAlpha(0.9f));
