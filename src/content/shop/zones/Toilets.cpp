@@ -22,8 +22,9 @@ namespace {
 
 using namespace palette;
 
-// From the middle of the room.
-const Vec3 kHeadOfLine{-2.5f, 0, -0.7f};
+// From the middle of the room. The line keeps to the west, so that nobody in it stands on the price of the second
+// toilet before it is bought.
+const Vec3 kHeadOfLine{-3.3f, 0, -0.7f};
 const Vec3 kDispenser{5.6f, 0, 0.8f};
 const Vec3 kPile{1.4f, 0, 0};
 
