@@ -17,6 +17,9 @@ using namespace ui;
 // The top of the screen, from the balances down: what a gain brought, then the objective.
 constexpr float kGainY = -172;
 constexpr float kObjectiveY = -264;
+/// Where a build's stars wait to fly: three tenths down the screen, which stays between the objective and the player's
+/// head on a wide screen too, with fewer units high.
+constexpr AnchorPoint kUpperMiddle{0.5f, 0.7f};
 
 /// Returns the star that the level is written on.
 Object& AddBalances(UIManager& hud, Object& root) {
@@ -43,12 +46,14 @@ void AddFlyingStars(const Shop& shop, Object& target) {
     constexpr float kStarSize = 96;
     const auto addSet = [&root](std::initializer_list<Vec2> places) {
         Handles<Rect> set;
-        for (const Vec2& place : places)
-            set.emplace_back(AddIcon(root, At(place.x, place.y, kStarSize, kStarSize), "⭐").Owner().Get<Rect>());
+        for (const Vec2& place : places) {
+            const Box box = kUpperMiddle(place.x, place.y, kStarSize, kStarSize);
+            set.emplace_back(AddIcon(root, box, "⭐").Owner().Get<Rect>());
+        }
         return set;
     };
-    stars.stars3 = addSet({{-60, 300}, {60, 300}, {0, 390}});
-    stars.stars4 = addSet({{-165, 290}, {-55, 350}, {55, 350}, {165, 290}});
+    stars.stars3 = addSet({{-60, -84}, {60, -84}, {0, 6}});
+    stars.stars4 = addSet({{-165, -94}, {-55, -34}, {55, -34}, {165, -94}});
     stars.targetPoint = target.Get<Rect>();
     shop.game.collectStars = stars;
 }
