@@ -30,13 +30,6 @@ Region Screen() {
     return {Vec2(0), Input::ScreenSize()};
 }
 
-/// The screen point of a place in front of the camera.
-std::optional<Vec2> Anchor(const Vec3& place) {
-    const Vec3 point = Camera::Current().WorldToScreen(place);
-    if (point.z <= 0) return std::nullopt;
-    return Vec2(point);
-}
-
 }  // namespace
 
 void GivesWay::Awake() {
@@ -52,7 +45,7 @@ Region GivesWay::Measure() {
     Canvas& canvas = *canvas_;
     canvas.sideways = 0;
     if (!canvas.IsLive() || Ui::Current().keepClear.Carries(Owner())) return {};
-    const std::optional<Vec2> anchor = Anchor(Owner().Position());
+    const std::optional<Vec2> anchor = PointOnScreen(Owner().Position());
     // With its size to spare on every side, for what it may have grown since.
     const Vec2 size = lastBounds_.Size();
     if (anchor && !lastBounds_.IsEmpty() &&

@@ -12,20 +12,20 @@ constexpr float kGapShare = 0.1f;
 /// How far past the middle of a box, as a share of its width, the region must go before the box crosses over.
 constexpr float kCrossingShare = 0.25f;
 
-std::optional<Vec2> ToScreen(const Vec3& point) {
+}  // namespace
+
+std::optional<Vec2> PointOnScreen(const Vec3& point) {
     const Vec4 clip = Camera::Current().ViewProjection() * Vec4(point, 1);
     if (clip.w <= 0) return std::nullopt;
     return (Vec2(clip) / clip.w + 1.0f) / 2.0f * Input::ScreenSize();
 }
-
-}  // namespace
 
 Region UprightOnScreen(const Vec3& base, float halfWidth, float height) {
     const Vec3 side = Camera::Current().Rotation() * kRight * halfWidth;
     const Vec3 top = base + kUp * height;
     Region bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& corner : {base - side, base + side, top - side, top + side}) {
-        const std::optional<Vec2> point = ToScreen(corner);
+        const std::optional<Vec2> point = PointOnScreen(corner);
         if (!point) return {};
         bounds = {glm::min(bounds.min, *point), glm::max(bounds.max, *point)};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Frame.h"
@@ -23,6 +24,10 @@ struct KeepClear {
     /// Whether `object` is part of the figure: it rides on him rather than keeping off him.
     bool Carries(const Object& object) const;
 };
+
+/// Where a point of the world falls on the screen, in pixels, as the billboards there are drawn; empty when it is
+/// behind the camera.
+std::optional<Vec2> PointOnScreen(const Vec3& point);
 
 /// Where an upright stretch of the world, standing at `base` and facing the camera, falls on the screen, in pixels.
 /// Empty when any of it is behind the camera.
