@@ -8,7 +8,6 @@
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/ShrinkToFit.h"
 #include "game/core/LoadingScreen.h"
 
 namespace brumvale {
@@ -42,8 +41,7 @@ void BuildLoadingScreen(const Shop& shop, Object& mainGate) {
     Object& root = AddScreen(shop.root, "Loading", order::kLoading).root;
     AddImage(root, Stretch(), Sprite::Gradient(palette::kPink, palette::kPeach)).Owner().Add<PressArea>();
     // Laid out for a portrait screen, whole: a wide one, which is fewer units high, shows it smaller.
-    Object& page = AddElement(root, Stretch(), "Page");
-    page.Add<ShrinkToFit>(Canvas::kReferenceSize);
+    Object& page = AddFitted(root);
     AddTitle(page);
 
     auto& loading = root.Add<LoadingScreen>();

@@ -40,6 +40,12 @@ Object& AddCard(Object& parent, const Box& box, Color color, float radius) {
     return card;
 }
 
+Object& AddFitted(Object& parent, Vec2 size, Vec2 margin) {
+    Object& fitted = AddElement(parent, Stretch(), "Fitted");
+    fitted.Add<ShrinkToFit>(size, margin);
+    return fitted;
+}
+
 Object& AddBackdrop(Object& parent, Color color) {
     Object& backdrop = AddImage(parent, Stretch(-4), Sprite{}, color).Owner();
     backdrop.Add<PressArea>();
@@ -53,9 +59,7 @@ Modal AddModal(Object& parent, std::string_view title, Vec2 size, Color ribbon) 
     const Vec2 kOverhang{50, 80};
     Object& root = AddElement(parent, Stretch(), std::string(title));
     AddBackdrop(root);
-    Object& fit = AddElement(root, Stretch(), "Fit");
-    fit.Add<ShrinkToFit>(size, kOverhang);
-    return AddTitledCard(root, fit, Sized(size.x, size.y), title, ribbon);
+    return AddTitledCard(root, AddFitted(root, size, kOverhang), Sized(size.x, size.y), title, ribbon);
 }
 
 Modal AddSheet(Object& parent, std::string_view title, Vec2 size, Color ribbon) {

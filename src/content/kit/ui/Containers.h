@@ -26,6 +26,9 @@ Screen AddScreen(Object& parent, std::string name, int sortOrder);
 
 /// A rounded face on a lip. What is added to it is drawn on the face.
 Object& AddCard(Object& parent, const Box& box, Color color = palette::kWhite, float radius = 40);
+/// The whole of `parent`, shrunk about its middle while it has no room for `size` with `margin` round it: for what is
+/// laid out for a portrait screen and shows whole on a wide one, which is fewer units high.
+Object& AddFitted(Object& parent, Vec2 size = Canvas::kReferenceSize, Vec2 margin = Vec2(0));
 
 /// Covers the whole screen, fades in and takes every press that reaches it.
 Object& AddBackdrop(Object& parent, Color color = Rgb(0x221a4a, 0.68f));

@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PopIn.h"
-#include "engine/ui/ShrinkToFit.h"
 #include "game/core/ActivityEvents.h"
 #include "game/core/SoundManager.h"
 #include "game/services/house/HousePlacard.h"
@@ -46,9 +45,8 @@ void AddPoster(Object& screen) {
     // it shows whole on a portrait screen, and on a wide one small enough to clear the countdown at the foot.
     constexpr float kKept = 1600;
     constexpr float kClear = 160;
-    Object& fit = AddElement(screen, Stretch(), "Fit");
-    fit.Add<ShrinkToFit>(Vec2(Canvas::kReferenceSize.x, kKept), Vec2(0, kClear));
-    Object& poster = AddElement(fit, Sized(1080, 1920), "Poster");
+    Object& fitted = AddFitted(screen, Vec2(Canvas::kReferenceSize.x, kKept), Vec2(0, kClear));
+    Object& poster = AddElement(fitted, Sized(1080, 1920), "Poster");
     poster.Add<PopIn>();
     AddRays(poster, At(0, 20, 1300, 1300), palette::kCream);
     AddOutlinedLabel(poster, At(0, 590, 960, 210), "Brumvale", 184).outlineColor = palette::kBerry.Darker(0.2f);

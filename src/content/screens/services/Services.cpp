@@ -10,7 +10,6 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Outside.h"
 #include "engine/ui/PopIn.h"
-#include "engine/ui/ShrinkToFit.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/SaveWarning.h"
 #include "game/meta/InAppReview.h"
@@ -52,9 +51,7 @@ Prefab SaveNoticeLook() {
     return {"Notice", [](Object& notice) {
                 notice.Add<Canvas>(order::kNotices + 10);
                 // Placed on a portrait screen, and drawn nearer the middle of a wide one, which is fewer units high.
-                Object& fit = AddElement(notice, Stretch());
-                fit.Add<ShrinkToFit>(Canvas::kReferenceSize);
-                Object& card = AddCard(fit, At(0, 600, 980, 220), palette::kInk, 60);
+                Object& card = AddCard(AddFitted(notice), At(0, 600, 980, 220), palette::kInk, 60);
                 card.Add<PopIn>();
                 AddIcon(card, Left(90, 0, 96, 96), "💾");
                 AddParagraph(card, Inset(170, 20, 40, 20), "Progress cannot be saved", 46, palette::kWhite);
