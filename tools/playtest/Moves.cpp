@@ -81,12 +81,14 @@ Vec3 PlayerPosition() {
 }
 
 Routine Moves::WalkTo(Vec3 place, Test done) {
+    bool madeRoom = false;
     for (float walked = 0; walked < kLongestWalk; walked += kReplanSeconds) {
         co_await Settle();
         const Vec3 from = PlayerPosition();
         std::vector<Vec3> corners = NavMesh::instance->FindPath(from, Flat(place));
         if (corners.empty()) corners = {Flat(place)};
 
+        bool makesRoom = false;
         for (const double replan = Time::Now() + kReplanSeconds; Time::Now() < replan;) {
             const auto toCorner = [&] { return Flat(corners.front() - PlayerPosition()); };
             while (!corners.empty() && glm::length(toCorner()) < kNearEnough) TakeFirst(corners);
@@ -94,13 +96,19 @@ Routine Moves::WalkTo(Vec3 place, Test done) {
                 thumb_.LetGo();
                 co_return;
             }
+            // Someone stands where he is going, or is heading there: he goes beside them, once, as a person would.
+            if (!madeRoom && corners.size() == 1 && IsCrowded(place)) {
+                place = RoomNear(place);
+                madeRoom = makesRoom = true;
+                break;
+            }
             const float pace = corners.size() > 1 ? 1 : Clamp01(glm::length(toCorner()) / kBrakingDistance);
             thumb_.Steer(glm::normalize(toCorner()) * pace);
             co_await NextFrame{};
         }
 
         // Something the paths do not know of is in the way.
-        if (HasControls() && glm::distance(from, PlayerPosition()) < kLeastProgress) {
+        if (!makesRoom && HasControls() && glm::distance(from, PlayerPosition()) < kLeastProgress) {
             thumb_.Steer(Yaw(sidesteps_.Range(0.0f, 360.0f)) * kForward);
             co_await kGlance;
         }
