@@ -1,5 +1,6 @@
 #include "content/kit/UiKit.h"
 #include "engine/timing/Time.h"
+#include "engine/ui/CoversBillboards.h"
 #include "engine/ui/PanelLine.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Ui.h"
@@ -306,6 +307,46 @@ TEST_F(UiTest, ABubbleStepsAsideFromTheFigureToASideInsideTheScreenAndOffOtherBu
         EXPECT_EQ(bubble.sideways, sideways) << where << ": it holds still";
         EXPECT_TRUE(bubble.IsShown()) << where;
     }
+}
+
+TEST_F(UiTest, ABillboardWaitsOutOfSightWhereTheScreensEdgeWouldCutItOrTheUiCoverIt) {
+    constexpr float kDepth = 30;
+    Camera::Current().SetShot({{0, 1.5f, -kDepth}, kNoRotation});
+    const auto worldAt = [&](Vec2 pixel) {
+        const Ray ray = Camera::Current().ScreenRay(pixel);
+        return ray.At(kDepth / ray.direction.z);
+    };
+    // The two buttons' middles are 200 pixels down, 80 in from either side; the screen's y runs up.
+    Object& covering = AddBlankButton(screen.root, TopLeft(160, -400, 160, 160)).Owner();
+    covering.Add<CoversBillboards>();
+    Object& plain = AddBlankButton(screen.root, TopRight(-160, -400, 160, 160)).Owner();
+    Canvas& label = AddBillboard(Scene::Root(), {}, "Label");
+    AddBubble(label.Owner());
+
+    const struct {
+        const char* where;
+        Vec2 pixel;
+        const Object* under;
+        bool shown;
+    } cases[] = {
+        {"in the open", middle, nullptr, true},
+        {"half past the screen's right edge", {535, 480}, nullptr, false},
+        {"under a button that covers billboards", {80, 760}, &covering, false},
+        {"under any other button", {460, 760}, &plain, true},
+        {"back in the open", middle, nullptr, true},
+    };
+    for (const auto& [where, pixel, under, shown] : cases) {
+        label.Owner().SetPosition(worldAt(pixel));
+        Step(2);
+        const Region seen = ScreenBoundsOf(label);
+        ASSERT_FALSE(seen.IsEmpty()) << where;
+        ASSERT_TRUE(!under || seen.Overlaps(ScreenBoundsOf(*under))) << where;
+        EXPECT_EQ(label.IsShown(), shown) << where;
+    }
+    covering.SetActive(false);
+    label.Owner().SetPosition(worldAt({80, 760}));
+    Step(2);
+    EXPECT_TRUE(label.IsShown()) << "where a hidden button was";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/kit/UiKit.h"
 #include "content/shop/Shop.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "engine/ui/CoversBillboards.h"
 #include "game/core/GameManager.h"
 #include "game/meta/BoosterController.h"
 #include "game/meta/CollectStars.h"
@@ -36,6 +37,8 @@ Object& AddBalances(UIManager& hud, Object& root) {
     hud.moneyGainText = AddOutlinedLabel(root, TopRight(-416, kGainY, 300, 70), "", 56, palette::kLime);
     hud.moneyGainText->Owner().SetActive(false);
     hud.diamondText = AddPill(root, TopRight(-146, -96, 220, 84), "💎");
+    for (Object* balance : {&bar, &star, hud.moneyText->Owner().Parent(), hud.diamondText->Owner().Parent()})
+        balance->Add<CoversBillboards>();
     return star;
 }
 
@@ -61,6 +64,7 @@ void AddFlyingStars(const Shop& shop, Object& target) {
 void AddBooster(const Shop& shop, Object& root, ThirdPersonController& movement) {
     StyledButton& button = Named("Booster", AddRoundButton(root, BottomRight(-130, 160, 160, 160), "⚡"));
     button.Owner().SetActive(false);
+    button.Owner().Add<CoversBillboards>();
     auto& booster = button.Owner().Add<BoosterController>();
     booster.thirdPersonController = movement;
     booster.boosterFillImage = AddProgressRing(button.Owner(), Sized(160, 160), palette::kYellow, Color{}.WithAlpha(0));
@@ -80,7 +84,9 @@ Object& AddButtonColumn(Object& root, const Box& box) {
 }  // namespace
 
 StyledButton& Hud::AddButton(Object& column, std::string_view emoji) {
-    return AddIconButton(column, Sized(120, 120), emoji);
+    StyledButton& button = AddIconButton(column, Sized(120, 120), emoji);
+    button.Owner().Add<CoversBillboards>();
+    return button;
 }
 
 Hud BuildHud(const Shop& shop, ThirdPersonController& movement) {

@@ -16,6 +16,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "engine/ui/CoversBillboards.h"
 #include "engine/ui/ShrinkToFit.h"
 #include "game/core/ActivityEvents.h"
 #include "game/core/GameManager.h"
@@ -121,6 +122,7 @@ void AddPointer(const Shop& shop, const Player& player, const Hud& hud) {
 
     ui::StyledButton& button = ui::Named(
         "Navigate", ui::AddRoundButton(hud.root, ui::BottomLeft(130, 150, 150, 150), "🧭", palette::kWhite));
+    button.Owner().Add<CoversBillboards>();
     button.onClick.Subscribe(pointer, &ArrowPointer::NavigateToCurrentTarget);
     // The first look into the shop is the pointer's, in place of the table's own pan.
     shop[AreaId::MainGate].task.myEvent.Subscribe(pointer, &ArrowPointer::NavigateToCurrentTargetInStart);

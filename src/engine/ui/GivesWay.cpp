@@ -17,8 +17,8 @@ constexpr float kCrossingSeconds = 0.2f;
 /// so that it does not flick to and fro.
 constexpr float kSteadySeconds = 0.6f;
 
-/// How bad a place is for a billboard that steps aside: past the screen's edge is worse than on another billboard.
-enum Crowding : int { kClear, kOnAnother, kPastTheEdge };
+/// How bad a place is for a billboard that steps aside: out of sight is worse than on another billboard.
+enum Crowding : int { kClear, kOnAnother, kOutOfSight };
 
 /// Pixels on the screen's x that a world unit there makes.
 float PixelsPerUnit(const Vec3& place) {
@@ -56,24 +56,28 @@ Region GivesWay::Measure() {
     return bounds;
 }
 
-Region GivesWay::Place(const Region& box, const Region& keepOut, const std::vector<Region>& taken) {
+Region GivesWay::Place(const Region& box, const Region& keepOut, const Surroundings& around) {
     Canvas& canvas = *canvas_;
     crossingLeft_ = glm::max(0.0f, crossingLeft_ - Time::Delta());
     steadyLeft_ = glm::max(0.0f, steadyLeft_ - Time::Delta());
-    const auto crowding = [&taken](const Region& placed) {
-        if (placed.Within(Screen()) != placed) return kPastTheEdge;
-        const bool onAnother = std::ranges::any_of(taken, [&](const Region& other) { return placed.Overlaps(other); });
-        return onAnother ? kOnAnother : kClear;
+    const auto overlapsAny = [](const Region& placed, const std::vector<Region>& others) {
+        return std::ranges::any_of(others, [&](const Region& other) { return placed.Overlaps(other); });
+    };
+    const auto crowding = [&](const Region& placed) {
+        if (placed.Within(Screen()) != placed || overlapsAny(placed, around.covered)) return kOutOfSight;
+        return overlapsAny(placed, around.taken) ? kOnAnother : kClear;
     };
     const float pixels = box.IsEmpty() ? 0 : sidestep_.Offset(box, keepOut, crowding, steadyLeft_ == 0);
     if (box.IsEmpty()) sidestep_ = {};
     if (sidestep_.Crossed()) crossingLeft_ = kCrossingSeconds;
     if (sidestep_.Crossed() || (pixels != 0 && !aside_)) steadyLeft_ = kSteadySeconds;
     aside_ = pixels != 0;
-    canvas.heldBack = crossingLeft_ > 0;
     const float perUnit = PixelsPerUnit(Owner().Position());
     if (perUnit > 0) canvas.sideways = pixels / perUnit;
-    return box.Moved({pixels, 0});
+    const Region placed = box.Moved({pixels, 0});
+    const bool outOfSight = !placed.IsEmpty() && crowding(placed) == kOutOfSight;
+    canvas.heldBack = crossingLeft_ > 0 || outOfSight;
+    return outOfSight ? Region{} : placed;
 }
 
 }  // namespace brumvale

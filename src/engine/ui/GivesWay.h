@@ -9,7 +9,8 @@ namespace brumvale {
 
 /// Draws its billboard aside, on the screen, from the figure that the UI keeps clear, and back as soon as he has
 /// passed. Aside, it stays inside the screen and off the other billboards where it can. Going over to his other side,
-/// it vanishes and pops in there. The UI places every billboard at once, when all has moved in the frame.
+/// it vanishes and pops in there. It is never seen cut at the screen's edge or half under the screen's UI. The UI
+/// places every billboard at once, when all has moved in the frame.
 class GivesWay : public Component {
 public:
     void Awake() override;
@@ -19,9 +20,17 @@ public:
     /// Where its billboard falls on the screen at its own place, in pixels. Empty when nothing of it is shown, when it
     /// rides on the figure, or when it is far enough off the screen that it cannot be in anyone's way.
     Region Measure();
-    /// Draws it at `box` or aside from `keepOut`, on the side least crowded by the screen's edges and by `taken`, and
-    /// returns where it ends up.
-    Region Place(const Region& box, const Region& keepOut, const std::vector<Region>& taken);
+    /// What else is on the screen, in pixels.
+    struct Surroundings {
+        /// Where the billboards placed before it ended up.
+        std::vector<Region> taken;
+        /// Where the screen's UI covers billboards.
+        std::vector<Region> covered;
+    };
+    /// Draws it at `box` or aside from `keepOut`, on the side least crowded by the screen's edges, by what covers it
+    /// and by the billboards taken, and returns where it ends up. Where the screen's edge would cut it, or something
+    /// cover it, it waits out of sight, and nothing is returned.
+    Region Place(const Region& box, const Region& keepOut, const Surroundings& around);
 
 private:
     Handle<Canvas> canvas_;

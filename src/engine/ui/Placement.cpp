@@ -47,8 +47,12 @@ Frame Place(const Object& object) {
 }
 
 Region ScreenBoundsOf(const Canvas& canvas) {
+    return ScreenBoundsOf(canvas.Owner());
+}
+
+Region ScreenBoundsOf(const Object& element) {
     Region bounds;
-    AddBounds(canvas.Owner(), canvas.RootFrame(), bounds);
+    AddBounds(element, Place(element), bounds);
     return bounds;
 }
 

@@ -18,6 +18,8 @@ Frame Place(const Object& object);
 /// Where the graphics shown under `canvas` fall on the screen, in pixels, with what pops in at its full size; empty
 /// when none is shown.
 Region ScreenBoundsOf(const Canvas& canvas);
+/// The same of an element under a canvas, and of those under it.
+Region ScreenBoundsOf(const Object& element);
 
 /// Active, and not the root of a canvas of its own.
 bool BelongsToParentCanvas(const Object& child);

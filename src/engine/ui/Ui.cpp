@@ -48,6 +48,11 @@ void Ui::Register(GivesWay& billboard) {
     givingWay_.emplace_back(billboard);
 }
 
+void Ui::Register(CoversBillboards& cover) {
+    std::erase_if(covers_, [](const Handle<CoversBillboards>& known) { return !known; });
+    covers_.emplace_back(cover);
+}
+
 std::vector<Canvas*> Ui::ShownCanvases() const {
     std::vector<Canvas*> shown;
     for (Canvas* canvas : canvases_) {
@@ -78,21 +83,25 @@ const Region& Ui::KeptClear() {
 
 void Ui::PlaceBillboards() {
     const Region& keepOut = KeptClear();
-    std::vector<Region> taken;
+    GivesWay::Surroundings around;
+    for (const CoversBillboards* cover : covers_) {
+        if (cover && cover->IsLive()) around.covered.push_back(cover->OnScreen());
+    }
+    std::erase_if(around.covered, &Region::IsEmpty);
     std::vector<std::pair<GivesWay*, Region>> inWay;
     for (GivesWay* billboard : givingWay_) {
         if (!billboard || !billboard->IsLive()) continue;
         const Region box = billboard->Measure();
         if (Sidestep::IsInWay(box, keepOut)) {
             inWay.emplace_back(billboard, box);
-        } else if (const Region placed = billboard->Place(box, keepOut, taken); !placed.IsEmpty()) {
-            taken.push_back(placed);
+        } else if (const Region placed = billboard->Place(box, keepOut, around); !placed.IsEmpty()) {
+            around.taken.push_back(placed);
         }
     }
     // The nearest to the figure first: it has the most need of its side.
     std::ranges::stable_sort(inWay, {},
                              [&](const auto& way) { return glm::abs(way.second.Center().x - keepOut.Center().x); });
-    for (const auto& [billboard, box] : inWay) taken.push_back(billboard->Place(box, keepOut, taken));
+    for (const auto& [billboard, box] : inWay) around.taken.push_back(billboard->Place(box, keepOut, around));
 }
 
 void Ui::Update() {

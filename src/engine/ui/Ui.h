@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CoversBillboards.h"
 #include "engine/ui/GivesWay.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/PointerTarget.h"
@@ -17,6 +18,7 @@ class Ui : public Ambient<Ui> {
 public:
     void Register(Canvas& canvas);
     void Register(GivesWay& billboard);
+    void Register(CoversBillboards& cover);
 
     /// Back to front: planes, then billboards from far to near, then the screen by sort order.
     std::vector<Canvas*> ShownCanvases() const;
@@ -25,7 +27,8 @@ public:
     PointerTarget* TargetAt(Vec2 point) const;
 
     void Update();
-    /// Draws the billboards that give way aside from `keepClear`, once everything has moved in the frame.
+    /// Draws the billboards that give way aside from `keepClear`, once everything has moved in the frame, and keeps out
+    /// of sight those that the screen's edge would cut or that would lie under what covers them.
     void PlaceBillboards();
 
     /// What the world's billboards step aside from.
@@ -46,6 +49,7 @@ private:
 
     Handles<Canvas> canvases_;
     Handles<GivesWay> givingWay_;
+    Handles<CoversBillboards> covers_;
     Handle<PointerTarget> held_;
     Vec2 pressPoint_{0};
     Region keptClear_;

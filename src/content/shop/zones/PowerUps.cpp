@@ -16,6 +16,7 @@
 #include "content/shop/people/Robot.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "engine/ui/CoversBillboards.h"
 #include "engine/ui/PopIn.h"
 #include "game/core/ActivityEvents.h"
 #include "game/core/GameManager.h"
@@ -168,6 +169,7 @@ void BuildPowerUps(const Shop& shop, const Player& player, const Hud& hud) {
     constexpr AnchorPoint kInFromTheLeft{kShareIn, 0};
     Object& tray = AddColumn(hud.root, kInFromTheLeft(180 - kShareIn * Canvas::kReferenceSize.x, 270, 270, 0), 30);
     tray.Get<Rect>()->pivot.y = 0;
+    tray.Add<CoversBillboards>();
     PowerUpIcons& adverts = AddAdverts(tray, pads);
 
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
