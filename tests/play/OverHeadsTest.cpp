@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/timing/Time.h"
+#include "engine/ui/CoversBillboards.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Ui.h"
@@ -70,7 +71,8 @@ public:
             if (person && Distance(*person, player) < kNearby) ++bubblesNearby;
             const Region bounds = ScreenBoundsOf(*canvas);
             if (Overlap(bounds, head)) Fault(billboard.Name() + " on the player's head");
-            LookAside(*canvas, bounds);
+            if (canvas->sideways != 0) ++framesAside;
+            LookWhole(billboard.Name(), bounds);
         }
         for (const auto& [person, count] : bubbles) {
             if (count > 1) Fault(std::to_string(count) + " bubbles over " + person->Name());
@@ -79,6 +81,7 @@ public:
         if (arrows.empty()) {
             arrows = Scene::Top().GetAll<ArrowMovement>();
             stations = Scene::Top().GetAll<WorldToScreenCanvas>();
+            covers = Scene::Top().GetAll<CoversBillboards>();
         }
         for (const ArrowMovement* arrow : arrows) {
             const Object& look = arrow->Owner();
@@ -100,25 +103,34 @@ public:
         }
     }
 
-    /// A bubble that has stepped aside stays inside the screen.
-    void LookAside(const Canvas& canvas, const Region& bounds) {
-        if (canvas.sideways == 0) return;
-        ++framesAside;
-        if (bounds.Within({Vec2(0), Input::ScreenSize()}) != bounds)
-            Fault(canvas.Owner().Name() + " aside, cut at the screen's edge");
+    /// A billboard is seen whole: inside the screen, and clear of the HUD's buttons and balances.
+    void LookWhole(const std::string& name, const Region& bounds) {
+        const Region screen{Vec2(0), Input::ScreenSize()};
+        if (Overlap(bounds, screen) && bounds.Within(screen) != bounds) Fault(name + " cut at the screen's edge");
+        if (std::ranges::any_of(covers,
+                                [&](const CoversBillboards* cover) { return Overlap(bounds, cover->OnScreen()); }))
+            Fault(name + " under the HUD");
     }
 
-    void Fault(const std::string& what) { faults.emplace(what, CountdownText(static_cast<float>(Time::RealNow()))); }
+    void Fault(const std::string& what) {
+        auto& [first, frames] = faults[what];
+        if (frames++ == 0) first = CountdownText(static_cast<float>(Time::RealNow()));
+    }
 
-    std::map<std::string, std::string> faults;
+    struct Seen {
+        std::string first;
+        int frames = 0;
+    };
+    std::map<std::string, Seen> faults;
     int bubblesNearby = 0;
     int framesAside = 0;
     std::vector<ArrowMovement*> arrows;
     std::vector<WorldToScreenCanvas*> stations;
+    std::vector<CoversBillboards*> covers;
     std::map<const ArrowMovement*, int> arrowFrames;
 };
 
-TEST(LongOverHeads, NoHeadShowsTwoBubblesAndNoneIsOnThePlayer) {
+TEST(LongOverHeads, NoHeadShowsTwoBubblesAndNoneIsOnThePlayerOrCut) {
     const TempFolder data;
     std::ostringstream report;
     OverHeadsWatch watch;
@@ -132,7 +144,8 @@ TEST(LongOverHeads, NoHeadShowsTwoBubblesAndNoneIsOnThePlayer) {
     EXPECT_TRUE(summary.Passed()) << report.str();
     EXPECT_GT(watch.bubblesNearby, 1000) << "the player spends time by others' bubbles";
     EXPECT_GT(watch.framesAside, 0) << "bubbles step aside from the player";
-    for (const auto& [what, since] : watch.faults) ADD_FAILURE() << what << ", first at " << since;
+    for (const auto& [what, seen] : watch.faults)
+        ADD_FAILURE() << what << ", first at " << seen.first << ", in " << seen.frames << " frames";
 }
 
 }  // namespace
