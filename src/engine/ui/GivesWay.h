@@ -22,10 +22,10 @@ public:
     Region Measure();
     /// What else is on the screen, in pixels.
     struct Surroundings {
+        /// Where the screen's UI covers billboards.
+        const std::vector<Region>& covered;
         /// Where the billboards placed before it ended up.
         std::vector<Region> taken;
-        /// Where the screen's UI covers billboards.
-        std::vector<Region> covered;
     };
     /// Draws it at `box` or aside from `keepOut`, on the side least crowded by the screen's edges, by what covers it
     /// and by the billboards taken, and returns where it ends up. Where the screen's edge would cut it, or something

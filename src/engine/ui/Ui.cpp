@@ -15,6 +15,9 @@ namespace {
 
 /// How far a press must travel, in screen units, before it is a scroll and no longer a tap.
 constexpr float kDragThreshold = 24;
+/// The HUD seldom moves, and measuring it costs as much as placing every billboard: what covers billboards is measured
+/// again after so many frames, or at once when any of it comes or goes or the screen changes its size.
+constexpr std::int64_t kCoversMeasuredEvery = 4;
 
 std::tuple<int, int, float> DrawOrder(const Canvas* canvas) {
     if (canvas->space == CanvasSpace::Screen) return {2, canvas->sortOrder, 0};
@@ -81,13 +84,27 @@ const Region& Ui::KeptClear() {
     return keptClear_;
 }
 
+const std::vector<Region>& Ui::Covered() {
+    // What comes or goes may move the rest, as in a column of buttons.
+    std::vector<bool> live;
+    for (const CoversBillboards* cover : covers_) live.push_back(cover && cover->IsLive());
+    if (live != coversLive_ || Input::ScreenSize() != coveredScreen_ ||
+        Time::Frame() - coveredFrame_ >= kCoversMeasuredEvery) {
+        covered_.clear();
+        for (const CoversBillboards* cover : covers_) {
+            if (cover && cover->IsLive()) covered_.push_back(cover->OnScreen());
+        }
+        std::erase_if(covered_, &Region::IsEmpty);
+        coveredFrame_ = Time::Frame();
+        coveredScreen_ = Input::ScreenSize();
+        coversLive_ = std::move(live);
+    }
+    return covered_;
+}
+
 void Ui::PlaceBillboards() {
     const Region& keepOut = KeptClear();
-    GivesWay::Surroundings around;
-    for (const CoversBillboards* cover : covers_) {
-        if (cover && cover->IsLive()) around.covered.push_back(cover->OnScreen());
-    }
-    std::erase_if(around.covered, &Region::IsEmpty);
+    GivesWay::Surroundings around{.covered = Covered()};
     std::vector<std::pair<GivesWay*, Region>> inWay;
     for (GivesWay* billboard : givingWay_) {
         if (!billboard || !billboard->IsLive()) continue;

@@ -42,6 +42,8 @@ public:
     Event<> buttonClicked;
 
 private:
+    /// Where the screen's UI covers billboards, in pixels.
+    const std::vector<Region>& Covered();
     void Route(const PointerEvent& event);
     void Press(Vec2 point);
     void Drag(Vec2 point);
@@ -54,6 +56,10 @@ private:
     Vec2 pressPoint_{0};
     Region keptClear_;
     std::int64_t keptClearFrame_ = -1;
+    std::vector<Region> covered_;
+    std::int64_t coveredFrame_ = -1;
+    Vec2 coveredScreen_{0};
+    std::vector<bool> coversLive_;
 };
 
 }  // namespace brumvale
