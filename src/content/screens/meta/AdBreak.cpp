@@ -2,6 +2,7 @@
 
 #include "content/screens/meta/Common.h"
 #include "content/screens/meta/MetaGame.h"
+#include "engine/ui/CoversBillboards.h"
 #include "engine/ui/PanelLine.h"
 #include "engine/ui/TextBacking.h"
 #include "game/core/GameManager.h"
@@ -46,15 +47,18 @@ Object& AddPopup(AdBreakManager& adBreak, const Variant& variant) {
 void AddNotices(AdBreakManager& adBreak, const Hud& hud) {
     Object& notice = AddCard(hud.root, Top(0, -400, 440, 96), palette::kNavy, Sprite::kFullyRound);
     notice.Add<PopIn>();
+    notice.Add<CoversBillboards>();
     notice.SetActive(false);
     AddIcon(notice, Left(56, 4, 68, 68), "☕");
     adBreak.adLoadingInObject = notice;
     adBreak.adLoadingInText = AddLabel(notice, Inset(100, 8, 24, 8), "", 48, palette::kWhite);
 
-    // The gameplay ad's countdown sits at the foot of the screen, where the world's own labels pass under it.
+    // The gameplay ad's countdown sits at the foot of the screen, on a card that reads over the world and that the
+    // world's labels keep out from under.
     Object& holder = AddElement(hud.root, Bottom(0, 44, 480, 80), "Gameplay ad");
     Object& backing = AddCard(holder, Stretch(), palette::kNavy, Sprite::kFullyRound);
     backing.SetActive(false);
+    backing.Add<CoversBillboards>();
     Text& line = AddLabel(holder, Inset(24, 8, 24, 8), "", 40, palette::kWhite);
     line.Owner().Add<GamePlayAdManager>().text = line;
     holder.Add<TextBacking>(line, backing);
