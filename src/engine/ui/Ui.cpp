@@ -86,18 +86,21 @@ const Region& Ui::KeptClear() {
 
 const std::vector<Region>& Ui::Covered() {
     // What comes or goes may move the rest, as in a column of buttons.
-    std::vector<bool> live;
-    for (const CoversBillboards* cover : covers_) live.push_back(cover && cover->IsLive());
-    if (live != coversLive_ || Input::ScreenSize() != coveredScreen_ ||
-        Time::Frame() - coveredFrame_ >= kCoversMeasuredEvery) {
+    bool cameOrWent = coversLive_.size() != covers_.size();
+    coversLive_.resize(covers_.size());
+    for (std::size_t i = 0; i < covers_.size(); ++i) {
+        const bool live = covers_[i] && covers_[i]->IsLive();
+        cameOrWent |= coversLive_[i] != live;
+        coversLive_[i] = live;
+    }
+    if (cameOrWent || Input::ScreenSize() != coveredScreen_ || Time::Frame() - coveredFrame_ >= kCoversMeasuredEvery) {
         covered_.clear();
-        for (const CoversBillboards* cover : covers_) {
-            if (cover && cover->IsLive()) covered_.push_back(cover->OnScreen());
+        for (std::size_t i = 0; i < covers_.size(); ++i) {
+            if (coversLive_[i]) covered_.push_back(covers_[i]->OnScreen());
         }
         std::erase_if(covered_, &Region::IsEmpty);
         coveredFrame_ = Time::Frame();
         coveredScreen_ = Input::ScreenSize();
-        coversLive_ = std::move(live);
     }
     return covered_;
 }
