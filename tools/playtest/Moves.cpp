@@ -88,8 +88,8 @@ Routine Moves::WalkTo(Vec3 place, Test done) {
         std::vector<Vec3> corners = NavMesh::instance->FindPath(from, Flat(place));
         if (corners.empty()) corners = {Flat(place)};
 
-        bool makesRoom = false;
-        for (const double replan = Time::Now() + kReplanSeconds; Time::Now() < replan;) {
+        const double replan = Time::Now() + kReplanSeconds;
+        while (Time::Now() < replan) {
             const auto toCorner = [&] { return Flat(corners.front() - PlayerPosition()); };
             while (!corners.empty() && glm::length(toCorner()) < kNearEnough) TakeFirst(corners);
             if (corners.empty() || done()) {
@@ -99,7 +99,7 @@ Routine Moves::WalkTo(Vec3 place, Test done) {
             // Someone stands where he is going, or is heading there: he goes beside them, once, as a person would.
             if (!madeRoom && corners.size() == 1 && IsCrowded(place)) {
                 place = RoomNear(place);
-                madeRoom = makesRoom = true;
+                madeRoom = true;
                 break;
             }
             const float pace = corners.size() > 1 ? 1 : Clamp01(glm::length(toCorner()) / kBrakingDistance);
@@ -107,8 +107,8 @@ Routine Moves::WalkTo(Vec3 place, Test done) {
             co_await NextFrame{};
         }
 
-        // Something the paths do not know of is in the way.
-        if (!makesRoom && HasControls() && glm::distance(from, PlayerPosition()) < kLeastProgress) {
+        // Something the paths do not know of is in the way, if a whole stretch brought him no nearer.
+        if (Time::Now() >= replan && HasControls() && glm::distance(from, PlayerPosition()) < kLeastProgress) {
             thumb_.Steer(Yaw(sidesteps_.Range(0.0f, 360.0f)) * kForward);
             co_await kGlance;
         }
