@@ -19,6 +19,13 @@ constexpr float kDragThreshold = 24;
 /// again after so many frames, or at once when any of it comes or goes or the screen changes its size.
 constexpr std::int64_t kCoversMeasuredEvery = 4;
 
+/// Adds `member` to `list`, and lets go of those that are gone.
+template <class T>
+void Enrol(Handles<T>& list, T& member) {
+    std::erase_if(list, [](const Handle<T>& known) { return !known; });
+    list.emplace_back(member);
+}
+
 std::tuple<int, int, float> DrawOrder(const Canvas* canvas) {
     if (canvas->space == CanvasSpace::Screen) return {2, canvas->sortOrder, 0};
     const float depth = glm::dot(canvas->Owner().Position(), Camera::Current().Forward());
@@ -42,18 +49,15 @@ ScrollView* ScrollViewAround(const PointerTarget* target) {
 }  // namespace
 
 void Ui::Register(Canvas& canvas) {
-    std::erase_if(canvases_, [](const Handle<Canvas>& known) { return !known; });
-    canvases_.emplace_back(canvas);
+    Enrol(canvases_, canvas);
 }
 
 void Ui::Register(GivesWay& billboard) {
-    std::erase_if(givingWay_, [](const Handle<GivesWay>& known) { return !known; });
-    givingWay_.emplace_back(billboard);
+    Enrol(givingWay_, billboard);
 }
 
 void Ui::Register(CoversBillboards& cover) {
-    std::erase_if(covers_, [](const Handle<CoversBillboards>& known) { return !known; });
-    covers_.emplace_back(cover);
+    Enrol(covers_, cover);
 }
 
 std::vector<Canvas*> Ui::ShownCanvases() const {
