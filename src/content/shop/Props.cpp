@@ -76,6 +76,12 @@ void MarkSpot(Object& spot, Vec2 size, std::string_view emoji) {
     AddIcon(picture, Sized(70, 70), emoji).color.a = 0.85f;
 }
 
+Object& AddWorkSpot(Object& parent, std::string name, const Vec3& at, Vec2 size, std::string_view emoji) {
+    Object& spot = AddVolume(parent, std::move(name), at, size);
+    MarkSpot(spot, size, emoji);
+    return spot;
+}
+
 ArrowMovement& AddGuideArrow(Object& parent, const Vec3& at) {
     Object& arrow = Show(parent, Shared(models::GuideArrow), at, CameraRig{}.yaw);
     arrow.SetActive(false);

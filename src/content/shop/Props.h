@@ -23,6 +23,8 @@ Object& AddVolume(Object& parent, std::string name, const Vec3& at, Vec2 size);
 
 /// Marks the floor where the player is to stand, with a picture of what happens there.
 void MarkSpot(Object& spot, Vec2 size, std::string_view emoji);
+/// A volume of `size` where the player stands to do something, marked on the floor with `emoji`.
+Object& AddWorkSpot(Object& parent, std::string name, const Vec3& at, Vec2 size, std::string_view emoji);
 
 /// An inactive arrow that bobs over `at`, and shrinks away while it would stand on the player.
 ArrowMovement& AddGuideArrow(Object& parent, const Vec3& at);

@@ -37,8 +37,7 @@ template <class Trigger>
 void Furnish(Object& room, Object& desk, std::string_view emoji, const MeshPtr& cornerPiece) {
     AddSolid(room, {1.2f, 2, 2.4f}, (kCabinet + kPlant) / 2.0f);
     AddSolid(room, {0.9f, 2, 0.9f}, kCorner);
-    Object& spot = AddVolume(room, "Desk", kBeforeDesk, kSpotSize);
-    MarkSpot(spot, kSpotSize, emoji);
+    Object& spot = AddWorkSpot(room, "Desk", kBeforeDesk, kSpotSize, emoji);
     spot.Add<Trigger>().objectsToPopUp = {desk, Show(room, Shared(models::FilingCabinet), kCabinet, kFacingWest),
                                           Show(room, Shared(models::PottedPlant, 0), kPlant),
                                           Show(room, cornerPiece, kCorner)};

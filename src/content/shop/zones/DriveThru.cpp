@@ -29,12 +29,6 @@ using namespace floorplan;
 constexpr float kWindowYaw = 270;
 const Vec3 kAtWindowTill{-1.4f, 0, -0.6f};
 
-Object& AddWorkSpot(Object& owner, std::string name, const Vec3& at, Vec2 size, std::string_view emoji) {
-    Object& spot = AddVolume(owner, std::move(name), at, size);
-    MarkSpot(spot, size, emoji);
-    return spot;
-}
-
 void BuildBox(Object& box) {
     box.SetLocalRotation(LyingBox());
     Show(box, Shared(models::DonutBox)).SetLocalRotation(glm::inverse(LyingBox()));

@@ -45,8 +45,7 @@ Machine<Maker> AddMachine(Object& object, const MeshPtr& model, std::string_view
     maker.parentObject = works;
     maker.maxObject = ui::AddMaxMarker(works, models::kMachineOutput + Vec3{0, 2.3f, 0});
 
-    Object& spot = AddVolume(works, "Pick-up area", kAtMachine, kMachineSpotSize);
-    MarkSpot(spot, kMachineSpotSize, emoji);
+    Object& spot = AddWorkSpot(works, "Pick-up area", kAtMachine, kMachineSpotSize, emoji);
     spot.Add<Pick>().maker = maker;
     return {object, Show(object, model), works, maker, spot};
 }

@@ -60,8 +60,7 @@ Prefab Customer(int look, float speed) {
 }
 
 PickUpStackCounter& AddShelf(Object& counter) {
-    Object& spot = AddVolume(counter, "Shelf", kShelfSpot - kTakeAwayCounter, kShelfSize);
-    MarkSpot(spot, kShelfSize, "🥡");
+    Object& spot = AddWorkSpot(counter, "Shelf", kShelfSpot - kTakeAwayCounter, kShelfSize, "🥡");
     auto& shelf = spot.Add<PickUpStackCounter>();
     shelf.donutPlace = counter.AddChild("Donuts", models::kTakeAwayDonutPan);
     shelf.pizzaPlace = counter.AddChild("Pizzas", models::kTakeAwayPizzaPan);

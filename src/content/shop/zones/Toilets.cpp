@@ -100,8 +100,7 @@ void AddDispenser(const Shop& shop, ToiletsManager& manager, Object& room) {
     AddSolid(dispenser, {1.6f, 1.6f, 1});
 
     const Vec2 size{1.7f, 1.7f};
-    Object& spot = AddVolume(room, "Rolls", kDispenser - kRight * 1.55f, size);
-    MarkSpot(spot, size, "🧻");
+    Object& spot = AddWorkSpot(room, "Rolls", kDispenser - kRight * 1.55f, size, "🧻");
     auto& rolls = spot.Add<ToiletRolls>();
     rolls.toiletsManager = manager;
     rolls.playerController = shop.game.playerController;
