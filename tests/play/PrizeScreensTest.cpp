@@ -1,6 +1,8 @@
 #include <set>
 
+#include "content/shop/Floorplan.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
@@ -11,6 +13,7 @@
 #include "game/meta/prizes/WheelManager.h"
 #include "game/meta/prizes/WheelSpinner.h"
 #include "game/services/house/HousePlacard.h"
+#include "game/staff/HRtrigger.h"
 #include "support/MetaFixture.h"
 #include "support/ScriptedServices.h"
 
@@ -238,6 +241,36 @@ TEST_F(PrizeScreens, TheFirstBreakComesWithTheFirstLevelAndWaitsBehindItsPanel) 
     Tap("Close");
     EXPECT_TRUE(BackInTheShop() && UIManager::instance->cf2Canvas->IsActive());
     EXPECT_EQ(Save::Money(), money);
+}
+
+// A break that waits behind a desk's panel leaves the player free to walk away from the desk, which closes that panel.
+TEST_F(PrizeScreens, ABreakTakesTheControlsOnlyOnceItIsSeen) {
+    Open();
+    StandAt(First<HRtrigger>().Owner().Position());
+    Advance(0.5f);
+    ASSERT_TRUE(UIManager::instance->HR_panel->IsActive());
+    RemoteConfig::inGameAdTime = 1;
+    const AdBreakManager& adBreak = *Game().adBreakManager;
+    ASSERT_TRUE(AdvanceUntil([&] { return adBreak.panel.IsOpen(); }, 8));
+    RemoteConfig::inGameAdTime = 180;
+    Advance(1);
+    EXPECT_FALSE(FindButton("Get now"));
+    ASSERT_TRUE(UIManager::instance->cf2Canvas->IsActive());
+    const Vec3 atDesk = Carrier().Owner().Position();
+    const Vec2 middle = Input::ScreenSize() / 2.0f;
+    Input::InjectPointerDown(middle);
+    Input::InjectPointerMove(middle + Vec2(0, -60));
+    Advance(0.5f);
+    Input::InjectPointerUp(middle);
+    EXPECT_GT(glm::distance(Carrier().Owner().Position(), atDesk), 1);
+
+    StandAt(floorplan::kPlayerStart);
+    Advance(0.5f);
+    EXPECT_FALSE(UIManager::instance->HR_panel->IsActive());
+    EXPECT_TRUE(FindButton("Get now"));
+    EXPECT_FALSE(UIManager::instance->cf2Canvas->IsActive());
+    Tap("Close");
+    EXPECT_TRUE(BackInTheShop() && UIManager::instance->cf2Canvas->IsActive());
 }
 
 TEST_F(PrizeScreens, EachUseIsReportedUnderItsName) {

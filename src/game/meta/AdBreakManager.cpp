@@ -18,6 +18,7 @@
 namespace brumvale {
 
 void AdBreakManager::Update() {
+    if (panel.IsOpen()) TakeControlsOnceSeen();
     if (!GameManager::instance || GameManager::instance->playerCurrentLevel <= 0 || showingPopup) return;
     currentTimer += Time::Delta();
     if (currentTimer >= RemoteConfig::inGameAdTime) StartRoutine(AnnounceBreak());
@@ -70,15 +71,18 @@ void AdBreakManager::SetPanelShown(bool shown) {
     currentTimer = 0;
     for (int i = 0; i < Count(popups); ++i) popups[i]->SetActive(shown && i == popupIndex);
     panel.SetOpen(shown);
+    // The controls go from the next frame on, once the panels' line has said whether this one waits; they come back
+    // only if the break took them away: a break over the skin room leaves them hidden.
+    if (!shown && std::exchange(hidControls, false)) UIManager::instance->cf2Canvas->SetActive(true);
+}
 
-    // The controls come back only if the break took them away: a break over the skin room leaves them hidden.
+void AdBreakManager::TakeControlsOnceSeen() {
+    // While the panel waits behind another one the player keeps his controls, so that he can walk away from the desk
+    // or station whose panel is up.
+    if (panel.canvas->heldBack) return;
     Object& controls = *UIManager::instance->cf2Canvas;
-    if (shown) {
-        hidControls = hidControls || controls.IsActiveSelf();
-        controls.SetActive(false);
-    } else if (std::exchange(hidControls, false)) {
-        controls.SetActive(true);
-    }
+    hidControls = hidControls || controls.IsActiveSelf();
+    controls.SetActive(false);
 }
 
 }  // namespace brumvale

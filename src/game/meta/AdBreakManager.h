@@ -30,6 +30,8 @@ private:
     void Update() override;
     Routine AnnounceBreak();
     void SetPanelShown(bool shown);
+    /// Hides the touch controls while the panel is seen.
+    void TakeControlsOnceSeen();
 
     float currentTimer = 0;
     /// The notice or the panel is up, and the timer stands still.
