@@ -24,10 +24,12 @@ bool IsWorldCovered() {
 
 void Joystick::OnEnable() {
     Ui::Current().pointerRouted.Subscribe(*this, &Joystick::Read);
+    Ui::Current().pressPassedOn.Subscribe(*this, [this](Vec2 point) { center_ = point; });
 }
 
 void Joystick::OnDisable() {
     Ui::Current().pointerRouted.Unsubscribe(*this);
+    Ui::Current().pressPassedOn.Unsubscribe(*this);
     center_.reset();
     Show(false, Vec2(0));
 }

@@ -7,8 +7,8 @@
 
 namespace brumvale {
 
-/// A stick that appears wherever a press lands on the world, and that WASD and the arrow keys drive too. It works
-/// while its object is active.
+/// A stick that appears wherever a press lands on the world, or where one began that an element passed on to the
+/// world, and that WASD and the arrow keys drive too. It works while its object is active.
 class Joystick : public Component {
 public:
     /// x to the right and y up the screen, of length 0 to 1.

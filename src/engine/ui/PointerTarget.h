@@ -18,6 +18,9 @@ public:
     virtual void OnRelease(bool /*inside*/) {}
     /// Whether a drag that starts here stays here, even inside a scroll view.
     virtual bool KeepsDrags() const { return false; }
+    /// Whether a drag that starts here goes on to the world as if the press had landed there: for an element that
+    /// only wants to be held still, over ground where a thumb may start walking.
+    virtual bool PassesDragsOn() const { return false; }
 
     float touchMargin = 0;  ///< How far beyond its box it still takes a press.
 };

@@ -162,6 +162,12 @@ void Ui::Press(Vec2 point) {
 void Ui::Drag(Vec2 point) {
     if (!held_) return;
     const bool travelled = glm::distance(point, pressPoint_) > kDragThreshold * Canvas::ScreenScale();
+    if (travelled && held_->PassesDragsOn()) {
+        Release(false);
+        Input::Current().SetPressTakenByUi(false);
+        pressPassedOn.Raise(pressPoint_);
+        return;
+    }
     if (ScrollView* view = ScrollViewAround(held_); view && travelled && !held_->KeepsDrags()) {
         Release(false);
         held_ = view;

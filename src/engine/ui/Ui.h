@@ -38,6 +38,8 @@ public:
 
     /// Raised every frame once it is known who took the press.
     Event<> pointerRouted;
+    /// Raised when an element hands a press that it held on to the world, with the point where the press landed.
+    Event<Vec2> pressPassedOn;
     /// Raised for every button and switch, just before its own listeners: the place for a click sound.
     Event<> buttonClicked;
 

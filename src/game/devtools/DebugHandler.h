@@ -11,6 +11,8 @@ class DebugHandler : public PointerTarget {
 public:
     void OnPress(Vec2 /*point*/) override { SetPressed(true); }
     void OnRelease(bool /*inside*/) override { SetPressed(false); }
+    /// A thumb that moves is walking, not asking for the console.
+    bool PassesDragsOn() const override { return true; }
 
     void Awake() override;
     void Update() override;

@@ -8,6 +8,8 @@
 #include "game/devtools/DebugManager.h"
 #include "game/devtools/LogConsole.h"
 #include "game/devtools/MaterialCollector.h"
+#include "game/floor/PlayerController.h"
+#include "support/FloorFixture.h"
 #include "support/ServicesFixture.h"
 
 namespace brumvale {
@@ -94,6 +96,47 @@ TEST_F(DeveloperTools, TheMaterialsReportCountsActiveRenderersAndOwnsUpToAFailed
     platform.device.dataFolder /= "missing";
     collector.ListMaterialsInSceneWithDuplicates();
     EXPECT_THAT(logged.back(), testing::StartsWith("Cannot write "));
+}
+
+using HiddenSpot = FloorFixture;
+
+// The spot lies where a thumb may start a drag, so it gives a drag up to the stick and opens the console only for a
+// thumb that rests on it and nowhere else.
+TEST_F(HiddenSpot, PassesDragsToTheStickAndOpensTheConsoleOnlyForAStillThumb) {
+    Open(AreaId::TableB);
+    const Vec2 spot = First<DebugHandler>().ScreenCenter();
+    const Vec2 pull{0, -60};
+    const auto walked = [&](Vec2 from) {
+        StepAway();
+        const Vec3 start = Carrier().Owner().Position();
+        Input::InjectPointerDown(from);
+        Step();
+        Input::InjectPointerMove(from + pull);
+        Advance(1);
+        Input::InjectPointerUp(from + pull);
+        Step();
+        return glm::distance(start, Carrier().Owner().Position());
+    };
+    const float elsewhere = walked(Input::ScreenSize() / 2.0f);
+    EXPECT_GT(elsewhere, 2);
+    EXPECT_NEAR(walked(spot), elsewhere, elsewhere / 5);
+
+    // Back where it began, the thumb still holds the stick.
+    Input::InjectPointerDown(spot);
+    Step();
+    Input::InjectPointerMove(spot + pull);
+    Step();
+    Input::InjectPointerMove(spot);
+    Advance(5);
+    Input::InjectPointerUp(spot);
+    Step();
+    EXPECT_THAT(All<LogConsole>(), testing::IsEmpty());
+
+    Input::InjectPointerDown(spot);
+    Advance(3.1f);
+    Input::InjectPointerUp(spot);
+    Step();
+    EXPECT_EQ(All<LogConsole>().size(), 1u);
 }
 
 }  // namespace
