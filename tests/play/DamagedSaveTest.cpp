@@ -2,11 +2,8 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
@@ -14,6 +11,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/PreparedSave.h"
 #include "support/TempFolder.h"
+#include "support/WriteProtection.h"
 
 namespace brumvale {
 namespace {
@@ -88,30 +86,6 @@ protected:
     std::string problem;
     /// How many of three upgrades that the complete shop has are there.
     int upgrades = 0;
-};
-
-/// Makes a file or folder read-only for a while, also for root.
-class WriteProtection {
-public:
-    explicit WriteProtection(fs::path path) : path_(std::move(path)) {
-        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::remove);
-        LetRootOverride(false);
-    }
-    ~WriteProtection() {
-        LetRootOverride(true);
-        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
-    }
-
-private:
-    static void LetRootOverride(bool allowed) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
-        rights[0].effective = rights[0].permitted & ~(allowed ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
-        ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
-    }
-
-    fs::path path_;
 };
 
 TEST_F(DamagedSave, AnUnwritableFolderIsNamedAndLeftAsItIs) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace brumvale {
+
+/// Makes a file or folder read-only for a while, also for root, who could otherwise write to it all the same.
+class WriteProtection {
+public:
+    explicit WriteProtection(std::filesystem::path path);
+    ~WriteProtection();
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace brumvale
