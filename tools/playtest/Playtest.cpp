@@ -26,8 +26,12 @@ class GameClock : public Clock {
     }
 };
 
-Platform PlaytestPlatform(const std::filesystem::path& data) {
+const std::filesystem::path& MadeFolder(const std::filesystem::path& data) {
     std::filesystem::create_directories(data);
+    return data;
+}
+
+Platform PlaytestPlatform(const std::filesystem::path& data) {
     Platform platform = MakePlatform(data);
     platform.clock = std::make_unique<GameClock>();
     return platform;
@@ -52,6 +56,7 @@ double Percentile(std::vector<float>& samples, double share) {
 Playtest::Playtest(PlaytestOptions options, std::ostream& report)
     : options_(std::move(options)),
       report_(report),
+      lock_(MadeFolder(options_.data)),
       application_(PlaytestPlatform(options_.data), {.seed = options_.seed}),
       bot_(shop_, options_.ads),
       stallWatch_(shop_),

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "host/app/Application.h"
+#include "host/app/FolderLock.h"
 #include "playtest/Bot.h"
 #include "playtest/CrowdWatch.h"
 #include "playtest/Milestones.h"
@@ -39,6 +40,8 @@ private:
 
     PlaytestOptions options_;
     std::ostream& report_;
+    /// A window playing on the same folder would have its progress overwritten with this game's.
+    FolderLock lock_;
     Application application_;
     std::unique_ptr<Offscreen> view_;
     ShopView shop_;
