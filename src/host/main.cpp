@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/app/Application.h"
+#include "host/app/CacheFolder.h"
 #include "host/app/FolderLock.h"
 #include "host/audio/Mixer.h"
 #include "host/render/Renderer.h"
@@ -20,6 +21,7 @@ void Play() {
     const FolderLock lock(folder);
     const Window window;
     Platform platform = MakePlatform(folder, SystemDesktop());
+    platform.device.appFolder = CacheFolder();
     window.Describe(platform.device);
 
     Application application(std::move(platform), {.seed = std::random_device{}(), .printLog = true});

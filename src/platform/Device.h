@@ -10,6 +10,9 @@ namespace brumvale {
 struct Device {
     std::filesystem::path dataFolder;    ///< Writable; holds the save, the preferences and the logs.
     std::filesystem::path assetsFolder;  ///< Read-only; holds the tuning and the shaders.
+    /// The application's own folder, for its developers' reports, apart from the player's files. An installed app may
+    /// not write to it.
+    std::filesystem::path appFolder;
     int memoryMb = 8192;
     int refreshRate = 60;
     bool developmentBuild = false;

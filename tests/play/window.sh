@@ -14,7 +14,7 @@ game=
 trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir -p "$shots"
 cd "$scratch"  # The game must find its assets from anywhere.
-export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=none
+export XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
@@ -103,7 +103,10 @@ await "the gate's stars" saved 'SELECT MoneyKey, StarsKey FROM UserInfo' '190|2'
 screenshot gate
 xdotool windowmove "$window" 0 0 windowsize "$window" 1100 620
 await "a picture in landscape" shows_picture landscape 1100x620
+# The developers' count of materials goes to the cache, apart from the player's files.
+await "the materials report" test -s "$XDG_CACHE_HOME/brumvale/MaterialsUsageInScene.txt"
 quit
+[ ! -e "$XDG_DATA_HOME/brumvale/MaterialsUsageInScene.txt" ] || fail "the materials report is among the player's files"
 [ -d "$XDG_DATA_HOME/brumvale" ] || fail "no data folder was made"
 
 echo "window: passed"

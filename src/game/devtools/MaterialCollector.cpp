@@ -52,7 +52,13 @@ void MaterialCollector::ListMaterialsInSceneWithDuplicates() {
 }
 
 void MaterialCollector::SaveMaterialsWithUsageToFile() {
-    const auto path = Outside().device.dataFolder / "MaterialsUsageInScene.txt";
+    const std::filesystem::path& folder = Outside().device.appFolder;
+    // An empty folder would make the path relative, a file wherever the game was started from.
+    if (folder.empty()) {
+        Log::Error("There is no folder to save the materials usage in");
+        return;
+    }
+    const auto path = folder / "MaterialsUsageInScene.txt";
     std::ofstream file(path);
     for (const std::string& line : ReportLines()) file << line << '\n';
     file.close();

@@ -56,7 +56,7 @@ Platform MakePlatform(const std::filesystem::path& dataFolder, Desktop desktop) 
 
     // Field by field: g++ 12 destroys parts of a nested aggregate twice when its initialiser throws.
     Platform platform;
-    platform.device = {.dataFolder = dataFolder, .assetsFolder = assets};
+    platform.device = {.dataFolder = dataFolder, .assetsFolder = assets, .appFolder = dataFolder};
     platform.device.developmentBuild = settings.Bool("development_build");
     for (const std::string& key : settings.UnknownOverrides()) {
         platform.device.startWarnings.push_back(fmt::format("{} is not a setting, and changes nothing", key));

@@ -74,7 +74,9 @@ TEST_F(DeveloperTools, TheConsoleKeepsTheLatestLinesFollowsThemUnlessScrolledAnd
     EXPECT_TRUE(console.list->IsReachable());
 }
 
-TEST_F(DeveloperTools, TheMaterialsReportCountsActiveRenderersAndOwnsUpToAFailedFile) {
+TEST_F(DeveloperTools, TheMaterialsReportCountsActiveRenderersInTheAppsFolderAndOwnsUpToAFailedFile) {
+    platform.device.appFolder = data.Path() / "app";
+    std::filesystem::create_directory(platform.device.appFolder);
     static constexpr Material kWood{.name = "Wood"};
     static constexpr Material kIcing{.name = "Icing"};
     for (const Material* material : {&kWood, &kIcing, &kWood}) Spawn().Add<MeshRenderer>(nullptr, *material);
@@ -84,7 +86,8 @@ TEST_F(DeveloperTools, TheMaterialsReportCountsActiveRenderersAndOwnsUpToAFailed
     EXPECT_THAT(logged, testing::IsEmpty());
     Advance(0.2f);
 
-    const auto path = data.Path() / "MaterialsUsageInScene.txt";
+    const auto path = platform.device.appFolder / "MaterialsUsageInScene.txt";
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / path.filename())) << "the player's folder holds his files only";
     std::ifstream file(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
@@ -93,9 +96,16 @@ TEST_F(DeveloperTools, TheMaterialsReportCountsActiveRenderersAndOwnsUpToAFailed
     lines.push_back("Materials usage saved to " + path.string());
     EXPECT_EQ(logged, lines);
 
-    platform.device.dataFolder /= "missing";
-    collector.ListMaterialsInSceneWithDuplicates();
-    EXPECT_THAT(logged.back(), testing::StartsWith("Cannot write "));
+    // With no folder at all, the name alone would be a file wherever the game was started from.
+    for (const std::filesystem::path& folder : {platform.device.appFolder / "missing", std::filesystem::path()}) {
+        platform.device.appFolder = folder;
+        logged.clear();
+        collector.ListMaterialsInSceneWithDuplicates();
+        ASSERT_EQ(logged.size(), 4u) << folder;
+        EXPECT_THAT(logged.back(),
+                    testing::AnyOf(testing::StartsWith("Cannot write "), testing::StartsWith("There is no folder ")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.filename()));
 }
 
 using HiddenSpot = FloorFixture;
