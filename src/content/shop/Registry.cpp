@@ -93,11 +93,24 @@ std::vector<AreaEntry> Listed() {
 std::vector<AreaEntry> Checked(std::vector<AreaEntry> areas) {
     for (std::size_t place = 0; place < areas.size(); ++place) {
         AreaEntry& area = areas[place];
-        if (static_cast<std::size_t>(area.id) != place)
-            throw std::logic_error(fmt::format("the area \"{}\" is out of the chain's order", area.name));
+        if (place >= static_cast<std::size_t>(kAreaCount)) {
+            throw std::logic_error(
+                fmt::format("Areas() lists \"{}\" after the last area that kAreaCount counts: "
+                            "let kAreaCount in AreaId.h count to the last AreaId",
+                            area.name));
+        }
+        if (static_cast<std::size_t>(area.id) != place) {
+            throw std::logic_error(
+                fmt::format("Areas() lists \"{}\", AreaId number {}, at place {} of the chain: "
+                            "list the entries in the order of AreaId",
+                            area.name, static_cast<int>(area.id), place));
+        }
         if (area.table) area.table->station.builtBy = area.id;
     }
-    if (areas.size() != kAreaCount) throw std::logic_error("an `AreaId` has no entry in the registry");
+    if (areas.size() < static_cast<std::size_t>(kAreaCount)) {
+        throw std::logic_error(
+            fmt::format("AreaId number {} has no entry in Areas(): add its entry at its place", areas.size()));
+    }
     return areas;
 }
 

@@ -38,18 +38,26 @@ constexpr CustomerKind kKinds[] = {
      .introAt = IntroAt::Seat},
 };
 
-/// Kinds in the order of `NpcType`, the ordinary one first and alone in coming unasked, and each asked-for kind says
-/// when it first comes. (That an asked-for kind also says how and what it looks like compares member pointers, which
-/// not every build can do at compile time: the tests check it.)
-constexpr bool IsWellFormed() {
-    for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i) {
-        const CustomerKind& kind = kKinds[i];
-        if (static_cast<int>(kind.type) != i) return false;
-        if ((kind.firstVisit.level > 0) != (i > 0)) return false;
-    }
+constexpr bool InTheOrderOfNpcType() {
+    for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i)
+        if (static_cast<int>(kKinds[i].type) != i) return false;
     return true;
 }
-static_assert(IsWellFormed());
+
+/// The ordinary kind is alone in coming unasked, and each asked-for kind says when it first comes. (That an asked-for
+/// kind also says how and what it looks like compares member pointers, which not every build can do at compile time:
+/// the tests check it, and the scene checks that the templates are filled in.)
+constexpr bool OnlyTheFirstComesUnasked() {
+    for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i)
+        if ((kKinds[i].firstVisit.level > 0) != (i > 0)) return false;
+    return true;
+}
+
+static_assert(std::size(kKinds) == static_cast<std::size_t>(NpcType::Count),
+              "every NpcType before Count needs its record in kKinds");
+static_assert(InTheOrderOfNpcType(), "kKinds lists the records in the order of NpcType");
+static_assert(OnlyTheFirstComesUnasked(),
+              "each record of kKinds but the first says in firstVisit at what level its kind first comes");
 
 }  // namespace
 

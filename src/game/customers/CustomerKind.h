@@ -10,7 +10,8 @@ class Object;
 class Prefab;
 class Tutorial;
 
-enum class NpcType { SimpleNpc, VIP, velogger };
+/// `Count` stays last: it counts the kinds, and each kind before it has its record.
+enum class NpcType { SimpleNpc, VIP, velogger, Count };
 
 /// When something first comes to the shop: at a level, a while after the level is reached and a while after every
 /// later launch.

@@ -182,9 +182,9 @@ TEST(CustomerKinds, AnAskedForKindSaysHowAndWhatItLooksLikeAndAnIntroducedOneByW
         EXPECT_TRUE(kind.ask != nullptr) << static_cast<int>(kind.type);
         EXPECT_TRUE(kind.looks != nullptr) << static_cast<int>(kind.type);
     }
-    for (const NpcType type : {NpcType::SimpleNpc, NpcType::VIP, NpcType::velogger}) {
-        const CustomerKind& kind = KindOf(type);
-        EXPECT_EQ(kind.intro != nullptr, kind.introAt != IntroAt::Never) << static_cast<int>(type);
+    for (int type = 0; type < static_cast<int>(NpcType::Count); ++type) {
+        const CustomerKind& kind = KindOf(static_cast<NpcType>(type));
+        EXPECT_EQ(kind.intro != nullptr, kind.introAt != IntroAt::Never) << type;
     }
 }
 

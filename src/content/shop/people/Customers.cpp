@@ -1,5 +1,8 @@
 #include "content/shop/people/Customers.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 #include "content/animations/Controllers.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
@@ -77,6 +80,14 @@ void BuildCustomers(const Shop& shop) {
         game.NpcPrefab.push_back(Diner(NpcType::SimpleNpc, Role::Customer, look, speed));
     game.NpcPrefabVIP = {Diner(NpcType::VIP, Role::Vip, 0, speed)};
     game.NpcPrefabVlogger = {Diner(NpcType::velogger, Role::Vlogger, 0, speed)};
+    // Else the first one asked for would be drawn from nothing, and fail far from here.
+    for (const CustomerKind& kind : RequestedKinds()) {
+        if ((game.*kind.looks).empty())
+            throw std::logic_error(
+                fmt::format("NpcType {} has no looks: fill the templates that its record's `looks` "
+                            "names in BuildCustomers",
+                            static_cast<int>(kind.type)));
+    }
     game.InstantiatePos = shop.world.AddChild("Donut customers' way in", floorplan::kDonutSpawn);
 
     PizzaQueueCounter& pizzaCounter = *game.pizzaCafeCounter->pizzaQueueCounter;
