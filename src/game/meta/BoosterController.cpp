@@ -6,12 +6,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/RemoteConfig.h"
+#include "game/meta/powerups/PowerupsController.h"
 
 namespace brumvale {
 namespace {
 
-constexpr float kBoostedSpeed = 7;
 constexpr float kFinalCountdownBelow = 5.05f;
 constexpr int kLongestCountdown = 5;
 constexpr float kCountdownBeat = 0.5f;
@@ -29,13 +30,13 @@ void BoosterController::Start() {
 }
 
 void BoosterController::Update() {
-    if (boosterAvailable) LiftSpeed();
+    if (boosterAvailable) ApplySpeed();
 }
 
-// The office and the boards write their speed when it changes; the booster only keeps the player from walking slower
-// than its own, so what they sell still counts once it is faster.
-void BoosterController::LiftSpeed() const {
-    thirdPersonController->moveSpeed = std::max(thirdPersonController->moveSpeed, kBoostedSpeed);
+// Every frame, so that a speed that anything else writes lasts at most one.
+void BoosterController::ApplySpeed() const {
+    const PowerupsController& powerups = *GameManager::instance->powerupsController;
+    thirdPersonController->moveSpeed = powerups.PlayerSpeed(powerups.WalkSpeed());
 }
 
 Routine BoosterController::SwitchOnNextFrame() {
@@ -45,7 +46,7 @@ Routine BoosterController::SwitchOnNextFrame() {
 
 void BoosterController::SwitchOn() {
     boosterAvailable = true;
-    LiftSpeed();
+    ApplySpeed();
     if (maxUsageTime < kFinalCountdownBelow) return PlayFinalCountdown();
     ShowSeconds(maxUsageTime);
     timerText->Owner().SetActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/Wired.h"
 
@@ -9,10 +11,19 @@ class Image;
 class Text;
 class ThirdPersonController;
 
-/// The HUD button that appears with the first sale and from then on keeps the player at least at its speed, or faster
-/// where the office or a board gives more.
+/// The HUD button that appears with the first sale and from then on makes the player faster, whatever the office or a
+/// board already gives him.
 class BoosterController : public Component {
 public:
+    /// What a player at `baseSpeed` walks at once the booster is on.
+    static constexpr float kBoostedSpeed = 7;
+
+    /// `speed` with the booster's lift, once it is on: as much as it gives a player at `baseSpeed`. It adds to an
+    /// office level or a board rather than standing in for them, so that what is bought is felt.
+    float Lift(float speed, float baseSpeed) const {
+        return boosterAvailable ? speed + std::max(kBoostedSpeed - baseSpeed, 0.0f) : speed;
+    }
+
     /// The booster switches itself on, so a press has nothing left to do.
     void OnClickBtn() {
         if (!boosterAvailable) SwitchOn();
@@ -30,7 +41,7 @@ private:
 
     Routine SwitchOnNextFrame();
     void SwitchOn();
-    void LiftSpeed() const;
+    void ApplySpeed() const;
     void PlayFinalCountdown();
     void ShowSeconds(float seconds) const;
 

@@ -3,6 +3,7 @@
 #include "engine/physics/ThirdPersonController.h"
 #include "game/core/GameManager.h"
 #include "game/floor/PlayerController.h"
+#include "game/meta/powerups/PowerupsController.h"
 #include "game/meta/powerups/TimerManager.h"
 
 namespace brumvale {
@@ -21,7 +22,8 @@ OfficeManager::OfficeManager()
     : UpgradePanel(kSpeed, kCapacity, {kProfit, [this](int index) { ApplyProfitIncrease(index); }}) {}
 
 void OfficeManager::ApplySpeedIncrease(float currentSpeed) {
-    thirdPersonController->moveSpeed = currentSpeed;
+    // A board may be faster than the new level, and the booster adds to it.
+    thirdPersonController->moveSpeed = GameManager::instance->powerupsController->PlayerSpeed(currentSpeed);
 }
 
 void OfficeManager::ApplyCapacityIncrease(int currentCapacity) {

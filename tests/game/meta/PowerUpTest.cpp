@@ -82,31 +82,33 @@ TEST_F(PowerUpTest, OneBoardReplacesTheOtherAndTheOfficeSpeedComesBack) {
     EXPECT_FALSE(Powerups().HoverBoard->IsActive() || Timers().hoverBoard.timerObj->IsActive());
 }
 
-TEST_F(PowerUpTest, TheBoosterGivesWayToAFasterOfficeLevelOrBoard) {
+TEST_F(PowerUpTest, WithTheBoosterOnEveryOfficeLevelIsFasterAndNoPurchaseSlowsARide) {
     Open();
     OfficeManager& office = *Hud().officeManager;
-    const struct {
-        const char* step;
-        std::function<void()> act;
-        float expected;
-    } steps[] = {
-        {"the booster alone", [] {}, 7},
-        {"a skateboard", [&] { Claim(Timers().skateboard, "Skateboard"); }, Powerups().maxSpeedSkateboard},
-        {"the hoverboard after it", [&] { Claim(Timers().hoverBoard, "Hoverboard"); }, Powerups().maxSpeedScooty},
-        {"the board's end", [&] { Advance(20); }, 7},
-        {"a slower office level", [&] { office.UpgradeSpeedByAd(); }, 7},
-        {"faster office levels",
-         [&] {
-             for (int i = 0; i < 3; ++i) office.UpgradeSpeedByAd();
-         },
-         office.speedValues[3]},
-        {"a restart", [&] { Restart(); }, office.speedValues[3]},
-    };
-    for (const auto& [step, act, expected] : steps) {
-        act();
+    const float& speed = Powerups().thirdPersonController->moveSpeed;
+    Step(2);
+    const float boosted = speed;
+    EXPECT_EQ(boosted, BoosterController::kBoostedSpeed);
+
+    Claim(Timers().skateboard, "Skateboard");
+    const float riding = speed;
+    EXPECT_GE(riding, Powerups().maxSpeedSkateboard);
+    office.UpgradeSpeedByAd();
+    EXPECT_GE(speed, riding) << "in the frame of the purchase";
+    Step(2);
+    EXPECT_GE(speed, riding) << "after it";
+
+    Advance(20);
+    float last = boosted;
+    for (int level = 1; level <= Count(office.speedValues); ++level) {
+        if (level > 1) office.UpgradeSpeedByAd();
         Step(2);
-        EXPECT_EQ(Powerups().thirdPersonController->moveSpeed, expected) << step;
+        EXPECT_GT(speed, last) << "office speed level " << level;
+        last = speed;
     }
+    Restart();
+    Step(2);
+    EXPECT_EQ(Powerups().thirdPersonController->moveSpeed, last);
 }
 
 TEST_F(PowerUpTest, ExtraCapacityOutlastsAnOfficeUpgradeAndEndsAtItsLevel) {

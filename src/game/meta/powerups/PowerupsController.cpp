@@ -1,9 +1,13 @@
 #include "game/meta/powerups/PowerupsController.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "game/core/AnimParams.h"
+#include "game/core/GameManager.h"
 #include "game/floor/PlayerController.h"
+#include "game/meta/BoosterController.h"
 #include "game/meta/UIManager.h"
 #include "game/meta/powerups/TimerManager.h"
 #include "game/services/AdsHandler.h"
@@ -58,7 +62,7 @@ void PowerupsController::EnableSkateboardByAD() {
     if (Timers().isHoverBoard()) DisableHoverBoard();
     UIManager::instance->DisableSkateboardPowerupPanel();
     Timers().StartTimerSkateboard();
-    Mount(*SkateBoard, AnimParams::Skateboard, maxSpeedSkateboard);
+    Mount(*SkateBoard, AnimParams::Skateboard);
     playerObj->SetLocalRotation(Yaw(kSkatingYaw));
 }
 
@@ -66,7 +70,7 @@ void PowerupsController::EnableHoverBoardByAd() {
     if (Timers().isSkating()) DisableSkateboard();
     UIManager::instance->DisableHoverBoardPowerupPanel();
     Timers().StartTimerScooty();
-    Mount(*HoverBoard, AnimParams::HoverBoard, maxSpeedScooty);
+    Mount(*HoverBoard, AnimParams::HoverBoard);
 }
 
 void PowerupsController::EnableCapacityByAD() {
@@ -102,18 +106,29 @@ void PowerupsController::DisableRobot() {
     Timers().StopRobot();
 }
 
-void PowerupsController::Mount(Object& board, std::string_view pose, float speed) {
+float PowerupsController::PlayerSpeed(float walk) const {
+    float speed = walk;
+    if (Timers().isSkating()) speed = std::max(speed, maxSpeedSkateboard);
+    if (Timers().isHoverBoard()) speed = std::max(speed, maxSpeedScooty);
+    return GameManager::instance->boosterController->Lift(speed, minSpeed);
+}
+
+float PowerupsController::WalkSpeed() const {
+    return InForce(Office().speedValues, Office().speedLevel(), minSpeed);
+}
+
+void PowerupsController::Mount(Object& board, std::string_view pose) {
     board.SetActive(true);
     playerObj->SetLocalPosition(kOnDeck);
     _playeranimator->SetBool(pose, true);
-    thirdPersonController->moveSpeed = speed;
+    thirdPersonController->moveSpeed = PlayerSpeed(WalkSpeed());
 }
 
 void PowerupsController::Dismount(Object& board, std::string_view pose) {
     board.SetActive(false);
     playerObj->SetLocalPosition({});
     _playeranimator->SetBool(pose, false);
-    thirdPersonController->moveSpeed = InForce(Office().speedValues, Office().speedLevel(), minSpeed);
+    thirdPersonController->moveSpeed = PlayerSpeed(WalkSpeed());
 }
 
 }  // namespace brumvale

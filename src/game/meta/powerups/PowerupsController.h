@@ -32,6 +32,12 @@ public:
     void DisableCapacity();
     void DisableRobot();
 
+    /// The player's speed: the faster of `walk` and the board he rides, lifted by the booster once it is on. So every
+    /// office level bought is felt, and none slows a ride.
+    float PlayerSpeed(float walk) const;
+    /// What the office's level gives, or the base speed.
+    float WalkSpeed() const;
+
     /// The player's model, which stands on the board.
     Wired<Object> playerObj;
     Wired<Object> SkateBoard;
@@ -47,7 +53,7 @@ public:
     float minSpeed = 0;
 
 private:
-    void Mount(Object& board, std::string_view pose, float speed);
+    void Mount(Object& board, std::string_view pose);
     void Dismount(Object& board, std::string_view pose);
 };
 
