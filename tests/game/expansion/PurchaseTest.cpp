@@ -1,8 +1,11 @@
 #include "content/shop/Chain.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Shop.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
@@ -55,6 +58,50 @@ TEST_F(Purchase, NeedsTheWholePriceAndDrainsItInShrinkingSteps) {
     Restart();
     EXPECT_EQ(Save::Stars(), 2);
     EXPECT_EQ(Save::Diamond(), 1);
+}
+
+/// A point on the edge of a tag as it is drawn on the floor, and the way out of the tag there.
+struct RimPoint {
+    Vec3 point;
+    Vec3 outward;
+};
+
+/// The middle of each side of a drawn plate and the outermost point of each of its rounded corners.
+std::vector<RimPoint> DrawnRim(const Image& plate) {
+    const Frame frame = Place(plate.Owner());
+    const Mat4 toWorld = glm::inverse(Camera::Current().ViewProjection()) * frame.toClip;
+    const auto world = [&](Vec2 local) {
+        const Vec4 point = toWorld * Vec4(local, 0, 1);
+        return Vec3(point) / point.w;
+    };
+    const Vec2 middle = frame.box.Center();
+    const Vec2 half = frame.box.Size() / 2.0f;
+    const float corner = plate.sprite.radius;
+    std::vector<RimPoint> rim;
+    for (const Vec2& way :
+         {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        const bool isCorner = way.x != 0 && way.y != 0;
+        const Vec2 local =
+            isCorner ? middle + way * (half - corner) + glm::normalize(way) * corner : middle + way * half;
+        rim.push_back({world(local), glm::normalize(world(local + way) - world(local))});
+    }
+    return rim;
+}
+
+TEST_F(Purchase, PaysWhereverThePlayerStandsOnTheDrawnTag) {
+    Open(AreaId::SecondToilet, 1'000'000);
+    PurchaseAreaBehaviour& area = OnSale();
+    const float footprint = Carrier().Owner().Get<CharacterController>()->WorldShape().radius;
+    for (const RimPoint& rim : DrawnRim(*area.filler)) {
+        // His feet just reach the rim from outside.
+        const Vec3 place = Flat(rim.point + rim.outward * (footprint * 0.8f));
+        StepAway();
+        StandAt(place);
+        ASSERT_LT(glm::distance(Carrier().Owner().Position(), place), 0.01f) << "nothing stands in the way";
+        const int before = area._currentTask->remaningPrice;
+        EXPECT_TRUE(AdvanceUntil([&] { return area._currentTask->remaningPrice < before; }, 1))
+            << "at " << place.x << ", " << place.z;
+    }
 }
 
 TEST_F(Purchase, ResumesAfterARestartAndCountsOnlyMoneyThatWasTaken) {

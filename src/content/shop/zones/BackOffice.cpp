@@ -101,10 +101,9 @@ void AddDeskForSale(Object& room, const Vec3& at, int price, Text& counter) {
     Object& desk = AddDesk(room, at);
     desk.SetActive(false);
 
-    Object& pad = AddVolume(room, "Desk for sale", at + kBeforeDesk / 2.0f, {2, 2});
-    auto& unlock = pad.Add<UnlockDesk>();
-    const PadMark mark = AddPadMark(pad, "🖥", "🪙");
-    unlock.unlockProgressObj = pad;
+    const PadMark mark = AddPad(room, "Desk for sale", at + kBeforeDesk / 2.0f, "🖥", "🪙");
+    auto& unlock = mark.pad.Add<UnlockDesk>();
+    unlock.unlockProgressObj = mark.pad;
     unlock.progressBar = mark.filler;
     unlock.dollarAmount = mark.price;
     unlock.MoneyCounter = counter;
