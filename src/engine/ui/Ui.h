@@ -35,6 +35,8 @@ public:
     KeepClear keepClear;
     /// Where `keepClear` is on the screen in this frame, worked out once for everything that keeps off it.
     const Region& KeptClear();
+    /// Where the screen's UI covers billboards, in pixels.
+    const std::vector<Region>& Covered();
 
     /// Raised every frame once it is known who took the press.
     Event<> pointerRouted;
@@ -44,8 +46,6 @@ public:
     Event<> buttonClicked;
 
 private:
-    /// Where the screen's UI covers billboards, in pixels.
-    const std::vector<Region>& Covered();
     void Route(const PointerEvent& event);
     void Press(Vec2 point);
     void Drag(Vec2 point);

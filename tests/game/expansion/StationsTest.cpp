@@ -9,6 +9,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Ui.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/SQLiteDatabaseManager.h"
@@ -129,7 +130,7 @@ TEST_F(Stations, TheFloatingButtonStaysUntilTheStationIsBoughtAndLiesUnderThePan
 }
 
 // The button stays up once the player has been to the station, and the camera follows him away from it.
-TEST_F(Stations, TheFloatingButtonShowsWholeOnTheScreenOrNotAtAll) {
+TEST_F(Stations, TheFloatingButtonShowsWholeOnTheScreenClearOfTheHudOrNotAtAll) {
     BuyUpTo(AreaId::PizzaTableB);
     Launch();
     const UpgradeStation& table = Station("PizzaTable0");
@@ -137,14 +138,18 @@ TEST_F(Stations, TheFloatingButtonShowsWholeOnTheScreenOrNotAtAll) {
     StandAt(Beside(table));
     Advance(1.5f);
     const Object& button = FloatingButton(table).Owner();
+    // From the west end of the wing the table lies up to the right, where the HUD's buttons are.
+    const Vec3 westEnd = Beside(table) + Vec3{-14.4f, 0, -8.1f};
     std::vector<bool> shown;
     for (const Vec3& place :
-         {Beside(table), floorplan::kShelfSpot, floorplan::kDonutCounter, floorplan::kPlayerStart}) {
+         {Beside(table), westEnd, floorplan::kShelfSpot, floorplan::kDonutCounter, floorplan::kPlayerStart}) {
         StandAt(place);
         Advance(1.5f);
         shown.push_back(button.IsActive());
         const Region bounds = button.Get<Rect>()->ScreenBounds();
         EXPECT_TRUE(!button.IsActive() || bounds.Within(screen) == bounds) << place.x << ", " << place.z;
+        for (const Region& hud : Ui::Current().Covered())
+            EXPECT_FALSE(button.IsActive() && hud.Overlaps(bounds)) << place.x << ", " << place.z;
     }
     EXPECT_TRUE(shown.front());
     EXPECT_THAT(shown, testing::Contains(false)) << "the station is out of view from one of these";
