@@ -96,6 +96,31 @@ TEST_F(PrizeScreens, TheWheelPaysWhatIsDrawnUnderItsPointer) {
     EXPECT_TRUE(FindButton("Spin") && manager.spinButton->interactable);
 }
 
+TEST_F(PrizeScreens, ASpinCutShortByTheGameEndingIsPaidAtTheNextStart) {
+    Open();
+    Tap("Wheel");
+    Watch("Spin");
+    const int segment = Prefs().GetInt("SpinWheelOwedSegment");
+    ASSERT_THAT(segment, testing::AllOf(testing::Ge(1), testing::Le(WheelSpinner::kSegments)));
+    const Prize prize = First<WheelManager>().prizes.at(segment - 1);
+    const int money = Save::Money();
+    const int diamonds = Save::Diamond();
+    ASSERT_TRUE(First<WheelManager>().wheel->IsSpinning());
+
+    Restart();
+    const WheelManager& manager = First<WheelManager>();
+    EXPECT_EQ(Save::Money() - money, prize.money);
+    EXPECT_EQ(Save::Diamond() - diamonds, prize.diamonds);
+    EXPECT_TRUE(Shows(std::to_string(prize.ShownAmount()))) << "the prize is shown as after a whole spin";
+    EXPECT_TRUE(manager.rewardPnl->IsActive());
+    Tap("Collect");
+    EXPECT_TRUE(FindButton("Spin") && manager.spinButton->interactable);
+
+    Restart();
+    EXPECT_EQ(Save::Money() - money, prize.money) << "paid once";
+    EXPECT_FALSE(First<WheelManager>().Owner().IsActive());
+}
+
 TEST_F(PrizeScreens, TheWheelsPayOutFliesFromBehindTheCardThatTellsIt) {
     Open();
     Tap("Wheel");

@@ -9,6 +9,7 @@
 #include "game/meta/LevelComplete.h"
 #include "game/meta/SkinTrigger.h"
 #include "game/meta/UIManager.h"
+#include "game/meta/prizes/WheelManager.h"
 #include "game/services/AdsHandler.h"
 
 namespace brumvale {
@@ -51,6 +52,7 @@ void GameManager::Start() {
         if (playerCurrentLevel >= when.level) Invoke(begin, when.afterLaunch);
     });
     UIManager::instance->levelComplete->SetLevelNoHUD();
+    wheelManager->PayOwedSpin();
 
     Device& device = Outside().device;
     device.targetFrameRate = device.memoryMb < kMemoryForFullFrameRateMb ? kLowFrameRate : kFullFrameRate;

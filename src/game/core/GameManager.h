@@ -33,6 +33,7 @@ class SkinTrigger;
 class ToiletsManager;
 class Tutorial;
 class VaultManager;
+class WheelManager;
 
 /// The scene hub: the links and flags that the whole shop shares, and the clock of its visitors and incidents.
 class GameManager : public Component {
@@ -107,6 +108,7 @@ public:
     Wired<BoosterController> boosterController;
     Wired<AdBreakManager> adBreakManager;
     Wired<Achievement> achievement;
+    Wired<WheelManager> wheelManager;
 
     // Guidance.
     Wired<Tutorial> tutorial;

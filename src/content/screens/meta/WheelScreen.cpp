@@ -2,6 +2,7 @@
 #include "content/screens/meta/MetaGame.h"
 #include "content/screens/meta/Prizes.h"
 #include "engine/animation/Animator.h"
+#include "game/core/GameManager.h"
 #include "game/meta/prizes/WheelManager.h"
 #include "game/meta/prizes/WheelSpinner.h"
 #include "game/services/AdsHandler.h"
@@ -74,6 +75,7 @@ void BuildWheelScreen(const Shop& shop, const Hud& hud, const TuningFile& tuning
     const Panel panel = AddPanel(shop, "Lucky Wheel", {940, 1240}, kPurple);
     Object& root = panel.screen.root;
     auto& manager = root.Add<WheelManager>();
+    shop.game.wheelManager = manager;
     manager.prizes = ReadPrizes(tuning, "wheel", WheelSpinner::kSegments);
     manager.spinWheel = panel.modal.root;
     manager.wheel = AddWheel(panel.modal.card, manager.prizes);

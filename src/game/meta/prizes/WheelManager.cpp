@@ -1,13 +1,22 @@
 #include "game/meta/prizes/WheelManager.h"
 
+#include "engine/core/Lists.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SQLiteDatabaseManager.h"
 #include "game/meta/prizes/WheelSpinner.h"
 #include "game/services/AdsHandler.h"
 
 namespace brumvale {
+namespace {
+
+/// The segment that the spin under way stops on, from the moment its ad has paid until its prize is.
+constexpr std::string_view kOwedSegment = "SpinWheelOwedSegment";
+
+}  // namespace
 
 void WheelManager::Start() {
     wheel->onStopped.Subscribe(*this, &WheelManager::PaySegment);
@@ -25,13 +34,23 @@ void WheelManager::Spin() {
 void WheelManager::StartSpin() {
     LogEvent("SpinWheel_Ad_Watched");
     spinButton->interactable = false;
-    wheel->Spin();
+    Prefs().SetInt(kOwedSegment, wheel->Spin());
+}
+
+void WheelManager::PayOwedSpin() {
+    const int segment = Prefs().GetInt(kOwedSegment);
+    if (segment < 1 || segment > Count(prizes)) return Prefs().DeleteKey(kOwedSegment);
+    Owner().SetActive(true);
+    PaySegment(segment);
 }
 
 void WheelManager::PaySegment(int segment) {
     spinButton->interactable = true;
     const Prize& prize = prizes.at(segment - 1);
-    Pay(prize);
+    SQLiteDatabaseManager::Atomically([&] {
+        Pay(prize);
+        Prefs().DeleteKey(kOwedSegment);
+    });
     rewardTxt->SetText(std::to_string(prize.ShownAmount()));
     rewardIcon->sprite = prize.IsCash() ? rewardSprite.front() : rewardSprite.back();
     ShowReward(true);

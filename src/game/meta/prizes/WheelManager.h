@@ -24,6 +24,8 @@ public:
     void StartSpin();
     void ShowReward(bool canShow);
     void CloseRewardPnl() { ShowReward(false); }
+    /// Pays, and shows, the prize of a spin whose ad had paid when the game ended before the wheel stopped.
+    void PayOwedSpin();
 
     /// By segment.
     std::vector<Prize> prizes;

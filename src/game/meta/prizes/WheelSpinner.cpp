@@ -25,14 +25,21 @@ float DegreesTurned(float time, float spinTime) {
 
 }  // namespace
 
-void WheelSpinner::Spin() {
-    if (spinning) return;
+int WheelSpinner::Spin() {
+    if (spinning) return SegmentAt(stopAngle);
     spinning = true;
     const float spinTime = Random::Range(kShortestSpin, kLongestSpin);
+    stopAngle = glm::mod(angle - DegreesTurned(spinTime, spinTime), kFullTurn);
     Tween::Value(*this, 0, spinTime, spinTime,
                  [this, from = angle, spinTime](float time) { SetAngle(from - DegreesTurned(time, spinTime)); })
         .Eased(Ease::Linear)
         .OnComplete([this] { Stop(); });
+    return SegmentAt(stopAngle);
+}
+
+int WheelSpinner::SegmentAt(float degrees) {
+    // Rounding can leave the angle at a full turn.
+    return static_cast<int>(degrees / kSegmentDegrees) % kSegments + 1;
 }
 
 void WheelSpinner::SetAngle(float degrees) {
@@ -42,8 +49,8 @@ void WheelSpinner::SetAngle(float degrees) {
 
 void WheelSpinner::Stop() {
     spinning = false;
-    // Rounding can leave the angle at a full turn.
-    onStopped.Raise(static_cast<int>(angle / kSegmentDegrees) % kSegments + 1);
+    SetAngle(stopAngle);
+    onStopped.Raise(SegmentAt(angle));
 }
 
 }  // namespace brumvale

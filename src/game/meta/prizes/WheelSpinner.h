@@ -11,18 +11,22 @@ public:
     static constexpr int kSegments = 8;
     static constexpr float kSegmentDegrees = 360.0f / kSegments;
 
-    /// The turn runs to its end even if the wheel is hidden meanwhile.
-    void Spin();
+    /// The turn runs to its end even if the wheel is hidden meanwhile. Returns the segment it will stop on, which is
+    /// drawn now.
+    int Spin();
     bool IsSpinning() const { return spinning; }
 
     /// Tells the segment under the pointer, from 1.
     Event<int> onStopped;
 
 private:
+    static int SegmentAt(float degrees);
     void SetAngle(float degrees);
     void Stop();
 
     float angle = 0;
+    /// Where the turn under way ends.
+    float stopAngle = 0;
     bool spinning = false;
 };
 
