@@ -1,6 +1,8 @@
+#include <SQLiteCpp/Database.h>
 #include <csignal>
 #include <fstream>
 
+#include "engine/storage/Checkpointer.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
@@ -180,6 +182,20 @@ TEST_F(StorageTest, OnlyCommittedWritesSurviveAKill) {
     Database database(save);
     EXPECT_EQ(database.Count<Plot>(), 1);
     EXPECT_EQ(database.Find<Plot>(1).value().price, 10);
+}
+
+TEST_F(StorageTest, TheCheckpointerCopiesALogBackIntoItsFileAndRefusesAFileWithout) {
+    SQLite::Database writer(save.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    writer.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE Plot (Price)");
+    constexpr int kCommits = 300;
+    for (int i = 0; i < kCommits; ++i) writer.exec("INSERT INTO Plot VALUES (randomblob(100))");
+    const std::uintmax_t logged = std::filesystem::file_size(save);
+    Checkpointer(save).Request();
+    EXPECT_GT(std::filesystem::file_size(save), logged + kCommits * 100);
+
+    const std::filesystem::path plain = data.Path() / "plain.db";
+    SQLite::Database(plain.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE Plot (Price)");
+    EXPECT_THROW(Checkpointer{plain}, std::runtime_error);
 }
 
 TEST_F(StorageTest, ADamagedSaveIsLeftUntouched) {

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <limits>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "engine/core/Lists.h"
+#include "engine/storage/Checkpointer.h"
 
 namespace brumvale {
 namespace {
@@ -43,6 +45,8 @@ std::int32_t Saturate(std::int64_t value) {
 }
 
 constexpr const char* kPreferences = "Preferences";
+/// Pages that the write-ahead log may hold before they are copied back into the file: SQLite's own choice.
+constexpr int kLongLogPages = 1000;
 
 }  // namespace
 
@@ -58,8 +62,11 @@ public:
         // A commit is then one append, with no wait for the disk. A file that can only be read is still read.
         try {
             database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-        } catch (const SQLite::Exception&) {
-            // Its writes fail in turn, and their callers say so.
+            checkpointer_ = std::make_unique<Checkpointer>(file);
+            // In place of SQLite's own copy of a long log back into the file, which a commit would wait for.
+            sqlite3_wal_hook(database_.getHandle(), &Connection::LogGrew, this);
+        } catch (const std::exception&) {
+            // Its writes fail in turn, and their callers say so. Without a checkpointer, commits copy the log.
         }
     }
 
@@ -132,6 +139,11 @@ public:
     std::int32_t LastKey() const { return static_cast<std::int32_t>(database_.getLastInsertRowid()); }
 
 private:
+    static int LogGrew(void* connection, sqlite3* /*database*/, const char* /*name*/, int pages) {
+        if (pages >= kLongLogPages) static_cast<Connection*>(connection)->checkpointer_->Request();
+        return SQLITE_OK;
+    }
+
     static TableRow Row(SQLite::Statement& statement) {
         TableRow row;
         for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(Saturate(statement.getColumn(i).getInt64()));
@@ -161,6 +173,8 @@ private:
     SQLite::Database database_;
     std::unordered_map<std::string, SQLite::Statement> statements_;
     bool preferencesExist_ = false;
+    /// Stopped first, so that this connection, closing last, copies what is left of the log.
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 Database::Transaction::Transaction(Database& database) : database_(database) {
