@@ -3,6 +3,7 @@
 #include "content/shop/Floorplan.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
@@ -234,11 +235,13 @@ TEST_F(PrizeScreens, AnAdBreakCountsDownAndWaitsForItsAnswer) {
     EXPECT_EQ(Save::Money(), 30);
     EXPECT_TRUE(BackInTheShop() && UIManager::instance->cf2Canvas->IsActive());
 
-    const Object& notice = *Game().adBreakManager->adLoadingInObject;
+    Object& notice = *Game().adBreakManager->adLoadingInObject;
     Advance(19.5f);
     EXPECT_FALSE(notice.IsActive());
     Advance(1);
     EXPECT_TRUE(notice.IsActive());
+    EXPECT_TRUE(std::ranges::none_of(notice.GetAll<Graphic>(), &Graphic::IsLive))
+        << "no empty pill before the countdown";
 }
 
 TEST_F(PrizeScreens, TheFirstBreakComesWithTheFirstLevelAndWaitsBehindItsPanel) {

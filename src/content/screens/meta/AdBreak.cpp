@@ -45,13 +45,17 @@ Object& AddPopup(AdBreakManager& adBreak, const Variant& variant) {
 }
 
 void AddNotices(AdBreakManager& adBreak, const Hud& hud) {
-    Object& notice = AddCard(hud.root, Top(0, -400, 440, 96), palette::kNavy, Sprite::kFullyRound);
-    notice.Add<PopIn>();
-    notice.Add<CoversBillboards>();
+    // The notice is up a moment before its countdown begins; its pill comes with the first words.
+    Object& notice = AddElement(hud.root, Top(0, -400, 440, 96), "Ad break notice");
     notice.SetActive(false);
-    AddIcon(notice, Left(56, 4, 68, 68), "☕");
+    Object& pill = AddCard(notice, Stretch(), palette::kNavy, Sprite::kFullyRound);
+    pill.Add<PopIn>();
+    pill.Add<CoversBillboards>();
+    pill.SetActive(false);
+    AddIcon(pill, Left(56, 4, 68, 68), "☕");
     adBreak.adLoadingInObject = notice;
-    adBreak.adLoadingInText = AddLabel(notice, Inset(100, 8, 24, 8), "", 48, palette::kWhite);
+    adBreak.adLoadingInText = AddLabel(pill, Inset(100, 8, 24, 8), "", 48, palette::kWhite);
+    notice.Add<TextBacking>(*adBreak.adLoadingInText, pill);
 
     // The gameplay ad's countdown sits at the foot of the screen, on a card that reads over the world and that the
     // world's labels keep out from under.
