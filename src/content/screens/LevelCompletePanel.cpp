@@ -5,6 +5,7 @@
 #include "content/kit/UiKit.h"
 #include "content/shop/Shop.h"
 #include "engine/ui/PanelLine.h"
+#include "game/core/ActivityEvents.h"
 #include "game/meta/LevelComplete.h"
 #include "game/meta/UIManager.h"
 #include "game/services/AdsHandler.h"
@@ -59,11 +60,15 @@ void BuildLevelCompletePanel(const Shop& shop) {
     panel.notEnoughDiamondsObject =
         AddLabel(modal.card, Bottom(195, 345, 400, 46), "Not enough diamonds", 36, palette::kRed).Owner();
 
-    // The button comes a moment after the panel, into a slot that waits for it.
+    // The button comes a moment after the panel, into a slot that waits for it and goes as it comes.
     const Box slot = Bottom(0, 95, 420, 116);
-    AddLabel(AddPlate(modal.card, slot, kWell, 40).Owner(), Stretch(), "Well done!", 48, palette::kSteel);
+    Object& well = AddPlate(modal.card, slot, kWell, 40).Owner();
+    AddLabel(well, Stretch(), "Well done!", 48, palette::kSteel);
     StyledButton& claim = Named("Claim", AddButton(modal.card, slot, "Claim"));
     claim.Owner().Add<PopIn>();
+    auto& claimShown = claim.Owner().Add<ActivityEvents>();
+    claimShown.onShown.Subscribe([&well] { well.SetActive(false); });
+    claimShown.onHidden.Subscribe([&well] { well.SetActive(true); });
     claim.onClick.Subscribe([link] { link->ClaimReward(); });
     panel.claimButton = claim.Owner();
 }

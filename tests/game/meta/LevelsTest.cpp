@@ -61,8 +61,15 @@ TEST_F(Levels, RiseAtTheTargetAndPayOnceForTheClaim) {
     EXPECT_EQ(Panel().levelNoText->GetText(), "1");
     EXPECT_EQ(Panel().levelNoTextHud->GetText(), "2");
     EXPECT_TRUE(Game().IsInvoking(&GameManager::SpwanVIP));
+    const auto wellDone = [] {
+        return std::ranges::any_of(All<Text>(),
+                                   [](Text* text) { return text->IsLive() && text->GetText() == "Well done!"; });
+    };
     Advance(1);
     EXPECT_FALSE(FindButton("Claim"));
+    EXPECT_TRUE(wellDone());
+    ASSERT_TRUE(AdvanceUntil([] { return FindButton("Claim") != nullptr; }, 1));
+    EXPECT_FALSE(wellDone()) << "the button does not come over the slot's words";
     Tap("Claim");
     EXPECT_FALSE(Panel().panel.IsOpen());
 
