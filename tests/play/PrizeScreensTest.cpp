@@ -77,6 +77,8 @@ TEST_F(PrizeScreens, TheWheelPaysWhatIsDrawnUnderItsPointer) {
         ASSERT_TRUE(AdvanceUntil([&] { return manager.rewardPnl->IsActive(); }, 4.1f));
 
         const auto labels = manager.wheel->Owner().GetAll<Text>();
+        for (const Text* label : labels)
+            EXPECT_GE((label->Owner().Rotation() * kUp).y, 0) << label->GetText() << " reads upside down";
         const Text* top =
             std::ranges::max(labels, {}, [](Text* text) { return text->Owner().Get<Rect>()->ScreenPoint().y; });
         const Prize& prize = manager.prizes.at(IndexOf(labels, top));

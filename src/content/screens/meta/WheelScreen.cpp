@@ -2,6 +2,7 @@
 #include "content/screens/meta/MetaGame.h"
 #include "content/screens/meta/Prizes.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/ReadsUpright.h"
 #include "game/core/GameManager.h"
 #include "game/meta/prizes/WheelManager.h"
 #include "game/meta/prizes/WheelSpinner.h"
@@ -46,7 +47,9 @@ WheelSpinner& AddWheel(Object& card, const std::vector<Prize>& prizes) {
         Object& spoke = AddSpoke(wheel, (static_cast<float>(i) + 0.5f) * WheelSpinner::kSegmentDegrees);
         AddImage(spoke, Stretch(8), Sprite::Wedge(WheelSpinner::kSegmentDegrees - 0.8f), kSegmentColors[i]);
         AddIcon(spoke, Top(0, -92, 108, 108), EmojiOf(prizes[i]));
-        AddOutlinedLabel(spoke, Top(0, -180, 140, 60), std::to_string(prizes[i].ShownAmount()), 52);
+        AddOutlinedLabel(spoke, Top(0, -180, 140, 60), std::to_string(prizes[i].ShownAmount()), 52)
+            .Owner()
+            .Add<ReadsUpright>();
     }
     AddIcon(AddImage(frame, Sized(170, 170), Sprite::Circle()).Owner(), Stretch(18), "🍩");
 
