@@ -47,6 +47,10 @@ Region HeadOnScreen(const Object& player) {
     return {middle - radius, middle + radius};
 }
 
+Region Screen() {
+    return {Vec2(0), Input::ScreenSize()};
+}
+
 bool Overlap(const Region& a, const Region& b) {
     return !a.IsEmpty() && !b.IsEmpty() && !a.Within(b).IsEmpty();
 }
@@ -70,7 +74,8 @@ public:
             }
             if (person && Distance(*person, player) < kNearby) ++bubblesNearby;
             const Region bounds = ScreenBoundsOf(*canvas);
-            if (Overlap(bounds, head)) Fault(billboard.Name() + " on the player's head");
+            // Off the screen, as while the camera looks at something else, neither is seen.
+            if (Overlap(bounds.Within(Screen()), head)) Fault(billboard.Name() + " on the player's head");
             if (canvas->sideways != 0) ++framesAside;
             LookWhole(billboard.Name(), bounds);
         }
@@ -105,7 +110,7 @@ public:
 
     /// A billboard is seen whole: inside the screen, and clear of the HUD's buttons and balances.
     void LookWhole(const std::string& name, const Region& bounds) {
-        const Region screen{Vec2(0), Input::ScreenSize()};
+        const Region screen = Screen();
         if (Overlap(bounds, screen) && bounds.Within(screen) != bounds) Fault(name + " cut at the screen's edge");
         if (std::ranges::any_of(covers,
                                 [&](const CoversBillboards* cover) { return Overlap(bounds, cover->OnScreen()); }))
