@@ -128,6 +128,7 @@ public:
 private:
     void Awake() override { instance = this; }
     void Start() override;
+    void RestoreLostProgress();
     void Update() override;
 
     Routine InstantiateNPCs(int totalInstantiatedNPC);

@@ -59,6 +59,12 @@ void SQLiteDatabaseManager::Prepare() {
     Save().CreateTable<StockPileAmount>();
     Save().CreateTable<ExtraStarInfo>();
     if (Save().Count<UserInfo>() > 0) return;
+    if (Save().Count<LandInfo>() > 0) {
+        // The row is gone from a game that had begun: its stars and level are restored from what is built.
+        constexpr std::int32_t kLost = -1;
+        Save().Insert(UserInfo{.StarsKey = kLost, .CurrentLevelKey = kLost});
+        return;
+    }
     Save().Insert(UserInfo{});
     // A save file made anew is a new game, whatever an older one left in the preferences.
     Save().ForgetImportedValues({SoundManager::kSoundKey, SoundManager::kHapticKey});
@@ -84,6 +90,14 @@ int SQLiteDatabaseManager::Stars() {
 
 int SQLiteDatabaseManager::CurrentLevel() {
     return Read(&UserInfo::CurrentLevelKey);
+}
+
+bool SQLiteDatabaseManager::AreStarsLost() {
+    return PlayerRow().StarsKey < 0;
+}
+
+bool SQLiteDatabaseManager::IsLevelLost() {
+    return PlayerRow().CurrentLevelKey < 0;
 }
 
 int SQLiteDatabaseManager::PlayerSkin() {

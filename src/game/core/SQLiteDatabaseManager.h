@@ -23,6 +23,9 @@ public:
     static int Diamond();
     static int Stars();
     static int CurrentLevel();
+    /// The row holds stars or a level below 0, which no game reaches: they were damaged, edited or lost with the row.
+    static bool AreStarsLost();
+    static bool IsLevelLost();
     static int PlayerSkin();
     static void SetMoney(int money = Money());
     static void SetDiamond(int diamonds = Diamond());
