@@ -56,8 +56,9 @@ void PlayerTriggerDetection::OnTriggerStay(Object& other) {
     }
 }
 
+// Whoever of them leaves, the one being timed is let go, and taken up again from naught at the next stay.
 void PlayerTriggerDetection::OnTriggerExit(Object& other) {
-    if (const auto [timer, tracked] = ContactWith(other); timer) Track(*tracked, nullptr);
+    if (const auto [timer, tracked] = ContactWith(other); tracked) Track(*tracked, nullptr);
 }
 
 PlayerTriggerDetection::Contact PlayerTriggerDetection::ContactWith(const Object& other) {
