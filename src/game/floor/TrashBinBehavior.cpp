@@ -18,15 +18,20 @@ constexpr float kJumpSeconds = 0.2f;
 
 }  // namespace
 
-void TrashBinBehavior::OnTriggerStay(Object& other) {
+void TrashBinBehavior::OnTriggerEnter(Object& other) {
     const Handle<PlayerController> carrier = PlayerController::Of(other);
-    if (!carrier || carrier->trash_inhandList.empty() || Contains(throwing, carrier)) return;
+    if (!carrier || Contains(collidingControllers, carrier)) return;
+    collidingControllers.push_back(carrier);
+    if (carrier->trash_inhandList.empty() || Contains(throwing, carrier)) return;
     throwing.push_back(carrier);
     TurnLid(kLidOpenDegrees).Delay(kLidDelay).OnComplete([this, carrier] { DropTrash(carrier); });
 }
 
 void TrashBinBehavior::OnTriggerExit(Object& other) {
-    if (PlayerController::Of(other)) TurnLid(0);
+    const Handle<PlayerController> carrier = PlayerController::Of(other);
+    if (!carrier || !Contains(collidingControllers, carrier)) return;
+    std::erase(collidingControllers, carrier);
+    TurnLid(0);
 }
 
 Tween& TrashBinBehavior::TurnLid(float degrees) {

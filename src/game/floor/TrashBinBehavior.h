@@ -8,7 +8,8 @@ namespace brumvale {
 class PlayerController;
 class Tween;
 
-/// Opens its lid for a carrier who stands by with trash, and swallows all of it.
+/// Opens its lid for a carrier who walks up with trash, and swallows all of it. A carrier who came empty-handed
+/// steps out and back in to throw what he picked up meanwhile.
 class TrashBinBehavior : public Component {
 public:
     /// The point the trash flies into.
@@ -18,14 +19,16 @@ public:
     float delay = 0;
 
 private:
-    void OnTriggerStay(Object& other) override;
+    void OnTriggerEnter(Object& other) override;
     void OnTriggerExit(Object& other) override;
 
     Tween& TurnLid(float degrees);
     void DropTrash(Handle<PlayerController> carrier);
     void DestroyTrash(Object& trash, PlayerController& carrier);
 
-    /// Those whose trash is on its way in. What reaches their hands meanwhile goes with the next throw.
+    /// Those who stand in the volume.
+    Handles<PlayerController> collidingControllers;
+    /// Those whose trash is on its way in, so that none is thrown twice by one who steps out and back meanwhile.
     Handles<PlayerController> throwing;
 };
 

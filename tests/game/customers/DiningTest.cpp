@@ -77,7 +77,18 @@ TEST_F(Dining, AMealLeavesATipAndTrashAndTheNextCustomerPaysWhenTheTableIsCleare
     EXPECT_EQ(Count(Carrier().trash_inhandList), 1);
     EXPECT_EQ(Sold(), 3);
 
-    StandAt(First<TrashBinBehavior>().Owner().Position() - kForward * 1.2f);
+    const Vec3 atBin = First<TrashBinBehavior>().Owner().Position() - kForward * 1.2f;
+    StandAt(atBin);
+    Advance(1);
+    EXPECT_TRUE(Carrier().IsEmptyHanded());
+
+    // The bin takes trash from those who walk up with it: what reaches the hands inside waits for the next visit.
+    Carrier().trash_inhandList.emplace_back(Spawn("Trash"));
+    Advance(1);
+    EXPECT_EQ(Count(Carrier().trash_inhandList), 1);
+    StandAt(atBin - kForward * 4.0f);
+    Advance(0.5f);
+    StandAt(atBin);
     Advance(1);
     EXPECT_TRUE(Carrier().IsEmptyHanded());
     EXPECT_TRUE(AdvanceUntil([&] { return !diner; }, 20));
