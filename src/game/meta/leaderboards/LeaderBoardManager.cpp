@@ -130,8 +130,7 @@ Routine LeaderBoardManager::SwapWith(Handle<LeaderBoard_Player> other) {
     }
     std::swap(leaderBoard_Players[IndexOf(leaderBoard_Players, player)],
               leaderBoard_Players[IndexOf(leaderBoard_Players, other)]);
-    // Sorting would also carry the player past the next rows, which are to be passed one at a time.
-    Relabel();
+    SortAndRelabel();
 }
 
 void LeaderBoardManager::SortAndRelabel() {
