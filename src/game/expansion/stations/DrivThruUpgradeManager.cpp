@@ -7,11 +7,11 @@ namespace brumvale {
 namespace {
 
 constexpr Seconds kUntilFlags{0.1f};
-constexpr Seconds kUntilPackingTable{2};
-constexpr Seconds kUntilWindow{3};
+constexpr Seconds kBetweenSteps{1};
+constexpr Seconds kUntilWindow{2};
 
-void RestoreModel(DrivThruStation& station) {
-    if (station.StoredModel() != UpgradeStation::kDefaultModel) station.Upgrade(station.StoredModel());
+void RestoreModel(DrivThruStation& station, int model) {
+    if (model != UpgradeStation::kDefaultModel) station.Upgrade(model);
 }
 
 }  // namespace
@@ -29,12 +29,16 @@ Routine DrivThruUpgradeManager::Restore() {
     packingTable->LoadIsPurchased();
     driveThru->LoadIsPurchased();
 
-    co_await kUntilPackingTable;
-    RestoreModel(*packingTable);
+    co_await kBetweenSteps;
+    const int packingModel = packingTable->StoredModel();
+    co_await kBetweenSteps;
+    RestoreModel(*packingTable, packingModel);
 
     co_await kUntilWindow;
-    driveThruCurrentIndexText->SetText("Index : " + std::to_string(driveThru->StoredModel()));
-    RestoreModel(*driveThru);
+    const int windowModel = driveThru->StoredModel();
+    co_await kBetweenSteps;
+    driveThruCurrentIndexText->SetText("Index : " + std::to_string(windowModel));
+    RestoreModel(*driveThru, windowModel);
 }
 
 }  // namespace brumvale
