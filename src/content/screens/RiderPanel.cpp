@@ -1,7 +1,9 @@
 #include "content/screens/RiderPanel.h"
 
 #include "content/kit/UiKit.h"
+#include "game/core/GameManager.h"
 #include "game/customers/delivery/DeliveryGuyPanel.h"
+#include "game/meta/SkinTrigger.h"
 #include "game/meta/guidance/GyroPointer.h"
 
 namespace brumvale {
@@ -38,6 +40,8 @@ void AddRiderPanel(DeliveryGuyController& rider) {
     AddPointer(screen.root, card, rider.Owner());
 
     panel.Hide();
+    // The dressing room's close-up has the screen to itself.
+    GameManager::instance->skinTrigger->HideWhileOpen(screen.root);
     rider.onOrderShown.Subscribe(panel, &DeliveryGuyPanel::Show);
     rider.onOrderHidden.Subscribe(panel, &DeliveryGuyPanel::Hide);
 }

@@ -48,7 +48,7 @@ void SkinTrigger::OnTriggerEnter(Object& other) {
 
 void SkinTrigger::MovePlayerToPos() {
     if (std::exchange(isOpened, true)) return;
-    SetActive(UiObject, false);
+    ShowHud(false);
     walkRegion->SetActive(false);
     Invoke(&SkinTrigger::SetCamOn, kCameraDelay);
     pull = StartRoutine(StepOntoStand());
@@ -82,13 +82,24 @@ void SkinTrigger::Wear(int index) {
     for (int k = 0; k < Count(playerSkins); ++k) playerSkins[k]->SetActive(k == index);
 }
 
+void SkinTrigger::HideWhileOpen(Object& part) {
+    UiObject.emplace_back(part);
+    if (isOpened) part.SetActive(false);
+}
+
+void SkinTrigger::ShowHud(bool shown) {
+    // Such parts as a rider's order go with their owners.
+    std::erase_if(UiObject, [](const Handle<Object>& part) { return !part; });
+    SetActive(UiObject, shown);
+}
+
 void SkinTrigger::CloseSkinChange() {
     StopRoutine(pull);
     Skin_panel->SetActive(false);
     SetActive(cameras, false);
     SQLiteDatabaseManager::SetPlayerSkin(skinIndex);
     SetPlayerSkin(skinIndex);
-    SetActive(UiObject, true);
+    ShowHud(true);
     isOpened = false;
     animator->SetLayerWeight(kPoseLayer, 0);
 }

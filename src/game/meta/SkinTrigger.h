@@ -23,6 +23,8 @@ public:
     void SetPlayerSkin(int index);
     void CloseSkinChange();
     bool IsOpened() const { return isOpened; }
+    /// Adds a part of the HUD that is made after the room, such as a rider's order, to those hidden while it is open.
+    void HideWhileOpen(Object& part);
 
     // One of each per skin.
     Handles<Object> playerSkins;
@@ -52,6 +54,7 @@ private:
     Routine StepOntoStand();
     void SetCamOn();
     void Wear(int index);
+    void ShowHud(bool shown);
 
     RoutineHandle pull;
     int skinIndex = 0;

@@ -1,6 +1,7 @@
 #include "content/shop/Floorplan.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraDirector.h"
+#include "game/customers/delivery/DeliveryGuyPanel.h"
 #include "game/meta/AdBreakManager.h"
 #include "game/meta/SkinTrigger.h"
 #include "game/meta/UIManager.h"
@@ -74,6 +75,31 @@ TEST_F(SkinRoom, TheSavedSkinIsWornWithoutTheRoomAndAnUnknownOneIsTheFirst) {
         Restart();
         EXPECT_THAT(Worn(), ElementsAre(worn));
     }
+}
+
+// The rider comes long after the room was built, and goes again while it is closed.
+TEST_F(SkinRoom, TheCloseUpHidesARidersOrderUntilItCloses) {
+    Open(AreaId::SkinRoom);
+    Game().SpwanDeliveryGuy();
+    ASSERT_TRUE(AdvanceUntil([] { return !All<DeliveryGuyController>().empty(); }, 1));
+    const Handle<DeliveryGuyController> rider = First<DeliveryGuyController>();
+    ASSERT_TRUE(AdvanceUntil([&] { return rider->isWaiting(); }, 15));
+    const Canvas& order = *First<DeliveryGuyPanel>().panel.canvas;
+    ASSERT_TRUE(order.IsShown());
+
+    const auto visit = [this] {
+        StandAt(Room().Owner().Position() - kRight * 0.7f);
+        Advance(3);
+    };
+    visit();
+    EXPECT_FALSE(order.IsShown());
+    Tap("Close");
+    EXPECT_TRUE(order.IsShown());
+
+    StepAway();
+    ASSERT_TRUE(AdvanceUntil([&] { return !rider; }, 90));
+    visit();
+    EXPECT_TRUE(Room().IsOpened());
 }
 
 TEST_F(SkinRoom, BuyingItDoesNotOpenIt) {
