@@ -39,7 +39,7 @@ Sheet Looks(std::string name, float yaw) {
     };
     add(Role::Chef, kChefSkins);
     add(Role::Customer, kCustomerLooks, kDiner);
-    add(Role::Employee, 1);
+    add(Role::Employee, kEmployeeLooks);
     add(Role::Cashier, 1);
     add(Role::Vip, 1, kDiner);
     add(Role::Vlogger, 1, kFilming);

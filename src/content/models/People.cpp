@@ -55,10 +55,15 @@ Model Scowl() {
     return Stick(m, brow, 19, 20, 0.045).Mirror();
 }
 
+/// How far a joint beside the middle stands out: a stouter body carries its arms and legs wider apart.
+Vec3 Broadened(const Vec3& joint, const Look& look) {
+    return {joint.x * look.girth, joint.y, joint.z};
+}
+
 Model Body(const Look* look) {
     Model dressed = outfits::Torso(look->shirt), m;
     for (const auto& [build, color] : look->onBody) dressed.Add(build(color));
-    return m.Add(dressed, -kHip);
+    return m.Add(dressed, -kHip).Scale({look->girth, 1, look->girth});
 }
 
 Model Arm(const Look* look) {
@@ -91,8 +96,8 @@ Model SelfieStick() {
 /// `side` is 1 for the right and -1 for the left. Returns the hand.
 Object& AddLimbs(Object& hips, Object& body, const Look& look, const std::string& prefix, float side) {
     const Vec3 flip{side, 1, 1};
-    ShowJoint(hips, prefix + "Leg", Shared(Leg, &look), kLeg * flip - kHip);
-    Object& arm = ShowJoint(body, prefix + "Arm", Shared(Arm, &look), kShoulder * flip - kHip);
+    ShowJoint(hips, prefix + "Leg", Shared(Leg, &look), Broadened(kLeg, look) * flip - kHip);
+    Object& arm = ShowJoint(body, prefix + "Arm", Shared(Arm, &look), Broadened(kShoulder, look) * flip - kHip);
     return arm.AddChild(prefix + "Hand", kHand);
 }
 
@@ -101,6 +106,7 @@ Object& AddLimbs(Object& hips, Object& body, const Look& look, const std::string
 Figure AddFigure(Object& parent, Role role, int variant, Carried carried) {
     const Look& look = LookOf(role, variant);
     Object& root = parent.AddChild("Figure");
+    root.SetLocalScale(look.stature);
     Object& hips = root.AddChild("Hips", kHip);
     Object& body = ShowJoint(hips, "Body", Shared(Body, &look));
     Object& head = ShowJoint(body, "Head", Shared(Head, &look), kNeck - kHip);
@@ -121,8 +127,9 @@ Model Portrait(Role role, int variant) {
     const Look* look = &LookOf(role, variant);
     Model person, m;
     person.Add(Body(look), kHip).Add(Head(look), kNeck).Add(Eyes(), kNeck + kSkull + kEyeLine);
-    person.Add(Leg(look), kLeg).Mirror().Add(Arm(look), kShoulder).Turn(0, 0, kArmSpread).Mirror();
-    return m.Add(person, {}, 180);
+    person.Add(Leg(look), Broadened(kLeg, *look)).Mirror();
+    person.Add(Arm(look), Broadened(kShoulder, *look)).Turn(0, 0, kArmSpread).Mirror();
+    return m.Add(person, {}, 180).Scale(look->stature);
 }
 
 }  // namespace brumvale::models

@@ -90,6 +90,36 @@ Model Nape(Color color) {
     return m.Lathe(color, {{0.47, 0}, {0.55, 0.03}, {0.47, 0.28}, {0.27, 0.47}, {0, 0.54}}).Turn(-80);
 }
 
+Model Tail(Color color) {
+    Model m;
+    m.Sphere(color, 0.2, {0, 0.08, -0.66}, 7).Scale({1, 2.1, 1}).Turn(24);
+    return m.Sphere(color.Lighter(0.12), 0.1, {0, 0.3, -0.58}, 5);
+}
+
+Model Tufts(Color color) {
+    Model tuft, m;
+    tuft.Sphere(color.Lighter(0.1), 0.17, {}, 6).Scale({1, 0.8, 1.2});
+    Stick(m, tuft, 70, -4, -0.04).Mirror();
+    Stick(m, tuft, 125, -2, -0.05).Mirror();
+    return Stick(m, tuft, 180, 6, -0.05);
+}
+
+Model Plaits(Color color) {
+    Model plait, m;
+    plait.Sphere(color, 0.13, {}, 5).Repeat(3, {0, -0.2, -0.03});
+    plait.Sphere(kPink, 0.08, {0, -0.62, -0.1}, 4);
+    return m.Add(plait, {0.5, -0.12, -0.2}).Turn(0, 0, 8).Mirror();
+}
+
+Model Beard(Color color) {
+    // Along the jaw, below the smile.
+    Model tuft, m;
+    tuft.Sphere(color, 0.16, {}, 6).Scale({1.3, 0.8, 0.7});
+    Stick(m, tuft, 0, -40, -0.06);
+    Stick(m, tuft, 34, -35, -0.06).Mirror();
+    return Stick(m, tuft, 66, -29, -0.06).Mirror();
+}
+
 Model Toque(Color band) {
     Model hat;
     hat.Lathe(band, {{0.51, 0.25}, {0.46, 0.42}}).Lathe(kWhite, {{0.46, 0.42}, {0.39, 0.7}});

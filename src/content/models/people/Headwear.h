@@ -23,6 +23,11 @@ Model Ponytail(Color color);
 Model Curls(Color color);
 /// What shows of the hair under a hat.
 Model Nape(Color color);
+// What shows of a style under a cap, besides the nape.
+Model Tail(Color color);
+Model Tufts(Color color);
+Model Plaits(Color color);
+Model Beard(Color color);
 
 Model Toque(Color band);
 Model Cap(Color color);

@@ -19,6 +19,9 @@ struct Look {
     Color shoes;
     std::vector<Wear> onHead;
     std::vector<Wear> onBody;
+    /// The build: the whole figure's size, and the breadth of the body alone.
+    float stature = 1;
+    float girth = 1;
 };
 
 const Look& LookOf(Role role, int variant);
