@@ -7,6 +7,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "game/customers/QueueCounter.h"
 #include "game/customers/drivethru/DrivThruBoxOperation.h"
@@ -211,44 +212,75 @@ TEST_F(EmployeeTest, WhatWasPickedUpInPassingIsTakenWhereItBelongs) {
     EXPECT_TRUE(Reaches(PizzaTask::DeliverPizzaToCounter));
 }
 
-// From the camera, people who stand behind one another merge into one body; those side by side do not.
+// From the camera, people who stand behind one another merge into one body; those side by side do not, nor does one
+// who stands so far behind that his feet show above the other's head.
 TEST_F(EmployeeTest, FiveWhoWaitAtOneMachineOrAtThePackingTableStandSideBySideOnTheScreen) {
     constexpr int kStaff = 5;
     constexpr float kBodyOnScreen = 0.8f;
+    constexpr float kClearBehind = 2.4f;
+    constexpr float kHalfABody = 0.2f;
     Open(AreaId::PizzaTableD, kStaff);
-    std::map<std::string, std::vector<Vec3>> spots;
-    const auto add = [&spots](const std::string& name, auto spotOf) {
-        for (int i = 0; i < kStaff; ++i) spots[name].push_back(spotOf(Employee(i))->Position());
+    // Spots side by side, whose waiting employees the camera sees together.
+    std::map<std::string, std::map<std::string, std::vector<Vec3>>> rows;
+    const auto add = [&rows](const std::string& row, const std::string& name, auto spotOf) {
+        for (int i = 0; i < kStaff; ++i) rows[row][name].push_back(spotOf(Employee(i))->Position());
     };
-    add("packing pan", [](const AITaskManager& staff) { return staff.packingTable; });
-    add("box pick-up", [](const AITaskManager& staff) { return staff.drivethruBoxPickupCounter; });
+    add("packing table", "packing pan", [](const AITaskManager& staff) { return staff.packingTable; });
+    add("packing table", "box pick-up", [](const AITaskManager& staff) { return staff.drivethruBoxPickupCounter; });
     // The grand machine is still to be bought.
-    for (std::size_t i = 0; i < Employee().machines.size(); ++i)
-        if (Employee().machines[i].maker->IsLive())
-            add("machine " + std::to_string(i), [i](const AITaskManager& staff) { return staff.machines[i].spot; });
+    for (std::size_t i = 0; i < Employee().machines.size(); ++i) {
+        if (!Employee().machines[i].maker->IsLive()) continue;
+        add("donut machines", "machine " + std::to_string(i),
+            [i](const AITaskManager& staff) { return staff.machines[i].spot; });
+    }
     for (std::size_t i = 0; i < Employee().aiTaskManagerPizzaCycle->machines.size(); ++i) {
-        add("oven " + std::to_string(i),
+        add("ovens", "oven " + std::to_string(i),
             [i](const AITaskManager& staff) { return staff.aiTaskManagerPizzaCycle->machines[i].spot; });
     }
 
-    for (const auto& [name, places] : spots) {
-        // The spot is the smallest volume under the middle, where the first employee stands; a station's is larger.
-        const Shape* spot = nullptr;
-        for (const BoxCollider* volume : All<BoxCollider>()) {
-            const Shape& shape = volume->WorldShape();
-            const bool holds = volume->IsLive() && volume->Kind() == ColliderKind::Trigger &&
-                               shape.GapTo(OnGround(places[0])).distance < 0;
-            if (holds && (!spot || shape.halfSize.x * shape.halfSize.y < spot->halfSize.x * spot->halfSize.y))
-                spot = &shape;
+    const Vec3 across = CameraRig{}.Across();
+    const Vec3 deeper = Yaw(CameraRig{}.yaw) * kForward;
+    for (const auto& [row, spots] : rows) {
+        for (const auto& [name, places] : spots) {
+            // The spot is the smallest volume near the middle, where the first employee stands; a station's is larger.
+            const Shape* spot = nullptr;
+            for (const BoxCollider* volume : All<BoxCollider>()) {
+                const Shape& shape = volume->WorldShape();
+                const bool holds = volume->IsLive() && volume->Kind() == ColliderKind::Trigger &&
+                                   shape.GapTo(OnGround(places[0])).distance < 0;
+                if (holds && (!spot || shape.halfSize.x * shape.halfSize.y < spot->halfSize.x * spot->halfSize.y))
+                    spot = &shape;
+            }
+            ASSERT_NE(spot, nullptr) << name;
+            std::vector<float> onScreen;
+            for (const Vec3& place : places) {
+                // Half the body at least reaches into the volume, and none of it stands in the thing served.
+                EXPECT_LT(spot->GapTo(OnGround(place)).distance, kHalfABody) << "off the " << name;
+                for (const Collider* solid : Physics::Current().Obstacles()) {
+                    const Shape& shape = solid->WorldShape();
+                    if (solid->Kind() == ColliderKind::Solid && solid->IsLive() && shape.StandsInTheWay()) {
+                        EXPECT_GE(shape.GapTo(OnGround(place)).distance, 0) << name << " in " << solid->Owner().Name();
+                    }
+                }
+                onScreen.push_back(glm::dot(place, across));
+            }
+            std::ranges::sort(onScreen);
+            for (std::size_t i = 1; i < onScreen.size(); ++i)
+                EXPECT_GE(onScreen[i] - onScreen[i - 1], kBodyOnScreen) << name;
         }
-        ASSERT_NE(spot, nullptr) << name;
-        std::vector<float> across;
-        for (const Vec3& place : places) {
-            EXPECT_LT(spot->GapTo(OnGround(place)).distance, 0) << "off the " << name;
-            across.push_back(glm::dot(place, CameraRig{}.Across()));
+        for (const auto& [name, places] : spots) {
+            for (const auto& [otherName, others] : spots) {
+                if (name >= otherName) continue;
+                for (const Vec3& place : places) {
+                    for (const Vec3& other : others) {
+                        const Vec3 apart = other - place;
+                        EXPECT_TRUE(glm::abs(glm::dot(apart, across)) >= kBodyOnScreen ||
+                                    glm::abs(glm::dot(apart, deeper)) >= kClearBehind)
+                            << "at the " << name << " and the " << otherName;
+                    }
+                }
+            }
         }
-        std::ranges::sort(across);
-        for (std::size_t i = 1; i < across.size(); ++i) EXPECT_GE(across[i] - across[i - 1], kBodyOnScreen) << name;
     }
 }
 

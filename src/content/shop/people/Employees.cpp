@@ -1,6 +1,7 @@
 #include "content/shop/people/Employees.h"
 
 #include <array>
+#include <limits>
 
 #include "content/animations/Controllers.h"
 #include "content/kit/UiKit.h"
@@ -30,13 +31,21 @@ namespace {
 
 using namespace floorplan;
 
-/// Employees pass through each other, so each has his own place at every spot. The places lie on the diagonal of the
-/// spot that runs most nearly across the screen, so that people who wait side by side read as people and not as one
-/// heap of caps. These are the shares of the way from the middle to a corner: the first three hired stand far apart,
-/// and the last two fill the gaps.
+/// Employees pass through each other, so each has his own place at every spot. Those who wait together stand in a row
+/// across the screen, side by side as the camera sees them, so that they read as people and not as one heap of caps,
+/// and so that a row never reaches into the next one's along a line of machines. These are the shares of the way from
+/// the middle to the row's end: the first three hired stand far apart, and the last two fill the gaps.
 constexpr std::array<float, 5> kPlaces{0, 1, -1, 0.5f, -0.5f};
-/// How far a middle stays inside a spot's edge.
+/// Between two neighbours in a row, across the screen, where the spot has room: a head's width and a little air. Where
+/// it has less, the row fills it.
+constexpr float kRowSpacing = 1.2f;
+/// Less than this and two bodies merge, so where a spot is too small for such a row, the places lie on its diagonal
+/// that runs most nearly across the screen instead, which reaches furthest.
+constexpr float kBodyWidth = 0.8f;
+/// How far inside a spot's edge a middle stays on the side of the thing that the spot serves, which stands there, and
+/// how far beyond its other edges it may stand, where the body still reaches well into the spot's volume.
 constexpr float kInsideEdge = 0.15f;
+constexpr float kBeyondEdge = 0.15f;
 /// The strip of the bin's volume in front of the bin, and the floor beyond a table that its volume reaches.
 const Vec2 kBeforeBin{kBinSpotSize.x, 2 * (kBinSpotSize.y / 2 + kAtBin.z)};
 const Vec2 kBeyondTable{1.9f, 0.8f};
@@ -52,10 +61,21 @@ struct WorkSpots {
     /// `away` points from the thing to the spot, `side` along its front, and `size` is the spot's, along the two.
     Vec3 Offset(const Vec3& away, const Vec3& side, Vec2 size) const {
         const Vec3 across = CameraRig{}.Across();
-        const Vec2 reach = glm::max(size / 2.0f - kInsideEdge, Vec2(0));
+        // From the thing, the places may lie between its edge less a margin and the far edge and a bit: they keep to
+        // the middle of that.
+        const Vec3 middle = away * ((kBeyondEdge + kInsideEdge) / 2);
+        const Vec2 reach{size.x / 2 + kBeyondEdge, size.y / 2 + (kBeyondEdge - kInsideEdge) / 2};
+        // The across of the screen, in the spot's own axes, and how far a row along it may reach either way.
+        const Vec2 slant{glm::abs(glm::dot(side, across)), glm::abs(glm::dot(away, across))};
+        const auto within = [](float room, float share) {
+            return share > 0 ? room / share : std::numeric_limits<float>::max();
+        };
+        const float rowReach = glm::min(within(reach.x, slant.x), within(reach.y, slant.y));
+        const float halfRow = glm::min(rowReach, 2 * kRowSpacing);
+        if (halfRow >= 2 * kBodyWidth) return middle + across * (halfRow * place);
         const Vec3 corner = side * std::copysign(reach.x, glm::dot(side, across)) +
                             away * std::copysign(reach.y, glm::dot(away, across));
-        return corner * place;
+        return middle + corner * place;
     }
     Object& At(const Vec3& spot, const Vec3& away, Vec2 size, const Vec3& side = kRight) const {
         return parent.AddChild("Spot", spot + Offset(away, side, size));
