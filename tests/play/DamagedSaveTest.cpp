@@ -10,6 +10,7 @@
 #include "game/core/LoadingScreen.h"
 #include "playtest/Playtest.h"
 #include "playtest/PreparedSave.h"
+#include "support/NoRootOverride.h"
 #include "support/TempFolder.h"
 #include "support/WriteProtection.h"
 
@@ -103,6 +104,8 @@ TEST_F(DamagedSave, PlayGoesOnOverAFileThatCannotBeWrittenAndIsSavedOnceItCanBe)
         EXPECT_THAT(problem, testing::HasSubstr("readonly"));
         EXPECT_TRUE(Contents(database) == before);
     }
+    // As a player who is not root, whom files that the protected game left behind could still keep from writing.
+    const NoRootOverride asPlayer;
     EXPECT_GT(Play().money, 0);
     EXPECT_EQ(problem, "");
     EXPECT_NE(Contents(database), before);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "support/NoRootOverride.h"
 
 namespace brumvale {
 
@@ -14,6 +17,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    std::optional<NoRootOverride> asPlayer_;
 };
 
 }  // namespace brumvale

@@ -48,6 +48,23 @@ constexpr const char* kPreferences = "Preferences";
 /// Pages that the write-ahead log may hold before they are copied back into the file: SQLite's own choice.
 constexpr int kLongLogPages = 1000;
 
+/// SQLite gives the log and its index the mode of the database file when it makes them. A game that found the file
+/// read-only thus leaves them read-only, and they would keep every later game from writing to it once it can be
+/// written again.
+void MatchSideFiles(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::error_code error;
+    const perms mode = std::filesystem::status(file, error).permissions();
+    if (error || (mode & perms::owner_write) == perms::none) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path side = file.string() + suffix;
+        const perms sideMode = std::filesystem::status(side, error).permissions();
+        if (!error && sideMode != perms::unknown && (sideMode & perms::owner_write) == perms::none) {
+            std::filesystem::permissions(side, mode, error);
+        }
+    }
+}
+
 }  // namespace
 
 /// The open file, with each statement compiled once.
@@ -196,7 +213,10 @@ void Database::Transaction::Commit() {
     committed_ = true;
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(std::make_unique<Connection>(file)) {}
+Database::Database(const std::filesystem::path& file) {
+    MatchSideFiles(file);
+    connection_ = std::make_unique<Connection>(file);
+}
 
 Database::~Database() = default;
 
