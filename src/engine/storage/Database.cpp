@@ -74,7 +74,7 @@ public:
         : database_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
         // Before anything is written, so that a damaged file stays as it was found.
         if (database_.execAndGet("PRAGMA quick_check").getString() != "ok") {
-            throw std::runtime_error(file.string() + " is damaged");
+            throw Damaged(file.string() + " is damaged");
         }
         // A commit is then one append, with no wait for the disk. A file that can only be read is still read.
         try {
@@ -215,7 +215,13 @@ void Database::Transaction::Commit() {
 
 Database::Database(const std::filesystem::path& file) {
     MatchSideFiles(file);
-    connection_ = std::make_unique<Connection>(file);
+    try {
+        connection_ = std::make_unique<Connection>(file);
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB)
+            throw Damaged(error.what());
+        throw;
+    }
 }
 
 Database::~Database() = default;

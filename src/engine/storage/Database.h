@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,13 @@ public:
         bool committed_ = false;
     };
 
-    /// Opens or creates the file. One that is damaged or no database throws, and is left untouched.
+    /// Thrown when the file is damaged or no database, as opposed to one that cannot be reached now.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Opens or creates the file. One that is damaged or no database throws `Damaged`, one that cannot be reached now
+    /// (a full disk, a folder that cannot be written) throws a plain error; either is left untouched.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 

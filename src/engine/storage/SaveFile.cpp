@@ -61,16 +61,36 @@ SaveFile::~SaveFile() {
 }
 
 void SaveFile::Open() {
+    std::vector<std::pair<std::string, PreferenceValue>> stored;
     try {
         database_.emplace(path_);
-        for (auto& [key, value] : database_->Preferences()) values_.emplace(std::move(key), std::move(value));
+        stored = database_->Preferences();
     } catch (const std::exception& error) {
         database_.reset();
         refusal_ = error.what();
+        damaged_ = dynamic_cast<const Database::Damaged*>(&error) != nullptr;
         return;
     }
+    refusal_.reset();
     // Preferences that are already in the save file were imported before; the old file is stale.
-    if (values_.empty()) ImportOldPreferences();
+    if (stored.empty()) ImportOldPreferences();
+    for (auto& [key, value] : stored) {
+        dirtyValues_.erase(key);
+        values_.insert_or_assign(std::move(key), std::move(value));
+    }
+}
+
+void SaveFile::Reopen() {
+    if (!MayOpenLater()) return;
+    Open();
+    if (!database_) return;
+    for (auto& [name, table] : tables_) {
+        for (TableRow& row : database_->All(*table.layout)) {
+            const std::int32_t key = row[table.layout->KeyIndex()];
+            dirtyRows_.erase({name, key});
+            table.rows.insert_or_assign(key, std::move(row));
+        }
+    }
 }
 
 void SaveFile::ImportOldPreferences() {

@@ -51,6 +51,10 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     /// Why the file could not be opened, if it could not.
     const std::optional<std::string>& Refusal() const { return refusal_; }
+    /// The file could not be opened, but not for being damaged: the disk may be full, or the folder unwritable.
+    bool MayOpenLater() const { return refusal_ && !damaged_; }
+    /// Tries again to open a file that may open later. What it holds wins over what was set while it was shut.
+    void Reopen();
     /// Why the last write failed, until one succeeds.
     const std::optional<std::string>& Problem() const { return problem_; }
 
@@ -138,6 +142,7 @@ private:
     std::filesystem::path path_;
     std::optional<Database> database_;
     std::optional<std::string> refusal_;
+    bool damaged_ = false;
     std::optional<std::string> problem_;
     bool crashed_ = false;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,29 @@ namespace {
 constexpr Seconds kStep{1};
 constexpr Seconds kBeforeMainGate{2};
 constexpr float kSplashProgress = 0.75f;
+/// How often a save file that cannot be reached is tried again.
+constexpr Seconds kRetry{2};
+/// Opening the save file writes its log and the log's index beside it; with less room than this the disk is full.
+constexpr std::uintmax_t kRoomToOpen = 1 << 20;
+
+/// What the player is told, and can do about it.
+std::string RefusalText(const std::filesystem::path& file) {
+    const SaveFile& save = SaveFile::Current();
+    if (!save.MayOpenLater())
+        return fmt::format("Your saved game cannot be opened. It has been left as it is:\n{}", file.string());
+    std::error_code error;
+    const std::filesystem::space_info room = std::filesystem::space(file.parent_path(), error);
+    if (!error && room.available < kRoomToOpen) {
+        return fmt::format(
+            "The disk is full. Your saved game is safe: free some space and the game goes on by "
+            "itself.\n{}",
+            file.string());
+    }
+    return fmt::format(
+        "Your saved game cannot be reached ({}). It is left as it is, and the game goes on by itself "
+        "once it can be:\n{}",
+        *save.Refusal(), file.string());
+}
 
 }  // namespace
 
@@ -33,7 +57,11 @@ void LoadingScreen::Start() {
 
 Routine LoadingScreen::WakePlayArea() {
     co_await NextFrame{};
-    if (!PrepareSaveFile()) co_return;
+    while (!PrepareSaveFile()) {
+        if (!SaveFile::Current().MayOpenLater()) co_return;
+        co_await kRetry;
+        SaveFile::Current().Reopen();
+    }
     co_await kStep;
     everyThing->SetActive(true);
     co_await kBeforeMainGate;
@@ -42,13 +70,15 @@ Routine LoadingScreen::WakePlayArea() {
 }
 
 bool LoadingScreen::PrepareSaveFile() {
+    const std::filesystem::path file = SQLiteDatabaseManager::dbPath();
     try {
         SQLiteDatabaseManager::Prepare();
+        if (failurePanel->IsActive()) Log::Info("The save file {} can be used again", file.string());
+        failurePanel->SetActive(false);
         return true;
     } catch (const std::runtime_error& error) {
-        const std::string file = SQLiteDatabaseManager::dbPath();
-        Log::Error("The save file {} cannot be used: {}", file, error.what());
-        failureText->SetText(fmt::format("Your saved game cannot be opened. It has been left as it is:\n{}", file));
+        if (!failurePanel->IsActive()) Log::Error("The save file {} cannot be used: {}", file.string(), error.what());
+        failureText->SetText(RefusalText(file));
         failurePanel->SetActive(true);
         return false;
     }

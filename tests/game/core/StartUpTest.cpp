@@ -1,7 +1,9 @@
 #include <fstream>
+#include <optional>
 
 #include "content/MainScene.h"
 #include "content/shop/Floorplan.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
@@ -14,6 +16,7 @@
 #include "game/core/SoundManager.h"
 #include "game/meta/UIManager.h"
 #include "support/FloorFixture.h"
+#include "support/WriteProtection.h"
 
 namespace brumvale {
 namespace {
@@ -35,6 +38,29 @@ TEST_F(StartUp, AnUnreadableSaveIsNamedAndLeftAsItIs) {
     EXPECT_FALSE(loading.everyThing->IsActive());
     std::ifstream left(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), contents);
+}
+
+// A full disk or a folder that cannot be written keeps the save shut for as long as it lasts, and no longer.
+TEST_F(StartUp, ASaveThatCannotBeReachedNowIsNotCalledDamagedAndLoadsOnceItCanBe) {
+    BuyUpTo(AreaId::TableB);
+    const int stars = Save::Stars();
+    engine.reset();
+    std::optional<WriteProtection> protection(std::in_place, data.Path());
+    Relaunch();
+    Scene::Current().Load(BuildMainScene);
+    Advance(6);
+
+    const auto& loading = First<LoadingScreen>();
+    ASSERT_TRUE(loading.failurePanel->IsActive());
+    EXPECT_THAT(loading.failureText->GetText(),
+                testing::AllOf(testing::HasSubstr((data.Path() / "GameDatabase.db").string()),
+                               testing::HasSubstr("goes on by itself"), testing::Not(testing::HasSubstr("opened"))));
+    EXPECT_FALSE(loading.everyThing->IsActive());
+
+    protection.reset();
+    ASSERT_TRUE(AdvanceUntil([&] { return !loading.Owner().IsActive(); }, 20));
+    EXPECT_FALSE(loading.failurePanel->IsActive());
+    EXPECT_EQ(Save::Stars(), stars);
 }
 
 TEST_F(StartUp, LoadingWakesThePlayAreaInStagesAndHandsOverASecondApart) {
