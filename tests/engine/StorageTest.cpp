@@ -1,4 +1,6 @@
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+#include <array>
 #include <csignal>
 #include <fstream>
 
@@ -184,18 +186,52 @@ TEST_F(StorageTest, OnlyCommittedWritesSurviveAKill) {
     EXPECT_EQ(database.Find<Plot>(1).value().price, 10);
 }
 
-TEST_F(StorageTest, TheCheckpointerCopiesALogBackIntoItsFileAndRefusesAFileWithout) {
+TEST_F(StorageTest, TheCheckpointerCopiesALogIntoItsFileAndStartsItAfreshAndRefusesAFileWithout) {
     SQLite::Database writer(save.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     writer.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE Plot (Price)");
     constexpr int kCommits = 300;
     for (int i = 0; i < kCommits; ++i) writer.exec("INSERT INTO Plot VALUES (randomblob(100))");
+    // The log's header counts the times it was started afresh, in four bytes from the twelfth, high byte first.
+    const auto restarts = [&] {
+        std::ifstream log(save.string() + "-wal", std::ios::binary);
+        log.seekg(12);
+        std::array<unsigned char, 4> bytes{};
+        log.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+        return (bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
+    };
+    const int restarted = restarts();
     const std::uintmax_t logged = std::filesystem::file_size(save);
     Checkpointer(save).Request();
     EXPECT_GT(std::filesystem::file_size(save), logged + kCommits * 100);
+    EXPECT_EQ(restarts(), restarted + 1);
+    writer.exec("INSERT INTO Plot VALUES (1)");
+    EXPECT_EQ(writer.execAndGet("SELECT count(*) FROM Plot").getInt(), kCommits + 1);
 
     const std::filesystem::path plain = data.Path() / "plain.db";
     SQLite::Database(plain.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE Plot (Price)");
     EXPECT_THROW(Checkpointer{plain}, std::runtime_error);
+}
+
+TEST_F(StorageTest, AFrameThatFindsTheFileBusyLeavesItsChangesToTheNextWithoutAWord) {
+    Prefs().SetInt("level", 1);
+    Step();
+    const auto stored = [&] {
+        for (const auto& [key, value] : Database(data.Path() / SaveFile::kFileName).Preferences()) {
+            if (key == "level") return std::get<std::int32_t>(value);
+        }
+        return 0;
+    };
+    {
+        SQLite::Database other((data.Path() / SaveFile::kFileName).string(), SQLite::OPEN_READWRITE);
+        const SQLite::Transaction writing(other, SQLite::TransactionBehavior::IMMEDIATE);
+        Prefs().SetInt("level", 2);
+        Step();
+        EXPECT_FALSE(SaveFile::Current().Problem());
+    }
+    EXPECT_EQ(stored(), 1);
+    Step();
+    EXPECT_EQ(stored(), 2);
+    EXPECT_THAT(logged, testing::IsEmpty());
 }
 
 TEST_F(StorageTest, ADamagedSaveIsLeftUntouched) {

@@ -26,7 +26,15 @@ TEST(CheckpointerHandOver, CommitsMadeWhileTheLogIsCopiedBackAreAllKept) {
         {
             Database database(file);
             database.CreateTable<Plot>();
-            for (int commit = 0; commit < kCommits; ++commit) database.InsertOrReplace(Plot{commit % 100, commit});
+            for (int commit = 0; commit < kCommits;) {
+                try {
+                    database.InsertOrReplace(Plot{commit % 100, commit});
+                    ++commit;
+                } catch (const std::runtime_error& error) {
+                    // While the checkpointer starts the log afresh; the game's save tries again in its next frame.
+                    if (!Database::IsBusy(error)) throw;
+                }
+            }
         }
         Database database(file);
         ASSERT_EQ(database.Count<Plot>(), 100);

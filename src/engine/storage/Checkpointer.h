@@ -9,10 +9,14 @@
 namespace brumvale {
 
 /// Copies what a file's write-ahead log holds back into the file, on a thread of its own: the copy waits for the disk
-/// twice, which would hold up the frame that happened to make the log long. It has a connection of its own, as SQLite
-/// wants one to a thread, and it never keeps a writer waiting.
+/// twice, which would hold up the frame that happened to make the log long. Then it starts the log afresh, which waits
+/// for the disk once more. It has a connection of its own, as SQLite wants one to a thread, and it keeps no other
+/// writer waiting: one that comes while it starts the log finds the file busy.
 class Checkpointer {
 public:
+    /// How long a write may wait for another connection's to end: far longer than any write takes.
+    static constexpr int kWaitForWriterMs = 5000;
+
     /// Opens its connection to `file`, which is in write-ahead mode. Throws when that cannot be done.
     explicit Checkpointer(const std::filesystem::path& file);
     /// Makes a copy that was asked for and not yet begun, then stops.
@@ -25,6 +29,7 @@ public:
 
 private:
     void Serve(const std::stop_token& stop);
+    void Copy();
 
     SQLite::Database database_;
     std::mutex mutex_;

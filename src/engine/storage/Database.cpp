@@ -89,7 +89,7 @@ public:
 
     /// Returns how many rows changed. The parameter at index `leftNull`, if there is one, is not bound.
     int Run(const std::string& sql, const TableRow& parameters = {}, int leftNull = -1) {
-        return Bound(sql, parameters, leftNull).exec();
+        return Exec(Bound(sql, parameters, leftNull));
     }
 
     std::optional<TableRow> Ask(const std::string& sql, const TableRow& parameters = {}) {
@@ -130,14 +130,14 @@ public:
         SQLite::Statement& statement = Statement(fmt::format("REPLACE INTO {} VALUES (?, ?)", Quoted(kPreferences)));
         statement.bind(1, key);
         std::visit([&](const auto& v) { statement.bind(2, v); }, value);
-        statement.exec();
+        Exec(statement);
     }
 
     void DeletePreference(const std::string& key) {
         CreatePreferences();
         SQLite::Statement& statement = Statement(fmt::format("DELETE FROM {} WHERE Key = ?", Quoted(kPreferences)));
         statement.bind(1, key);
-        statement.exec();
+        Exec(statement);
     }
 
     bool HasTable(const std::string& table) {
@@ -155,10 +155,23 @@ public:
 
     std::int32_t LastKey() const { return static_cast<std::int32_t>(database_.getLastInsertRowid()); }
 
+    void WaitWhenBusy() { database_.setBusyTimeout(Checkpointer::kWaitForWriterMs); }
+
 private:
     static int LogGrew(void* connection, sqlite3* /*database*/, const char* /*name*/, int pages) {
         if (pages >= kLongLogPages) static_cast<Connection*>(connection)->checkpointer_->Request();
         return SQLITE_OK;
+    }
+
+    /// A statement that failed is reset at once: one that a busy file stopped would hold on to the transaction, which
+    /// could then be neither undone nor ended.
+    static int Exec(SQLite::Statement& statement) {
+        try {
+            return statement.exec();
+        } catch (const SQLite::Exception&) {
+            statement.tryReset();
+            throw;
+        }
     }
 
     static TableRow Row(SQLite::Statement& statement) {
@@ -242,6 +255,15 @@ std::vector<TableRow> Database::All(const TableLayout& table) {
     };
     return connection_->AskAll(
         fmt::format("SELECT {} FROM {} ORDER BY rowid", List(table, present), Quoted(table.name)));
+}
+
+bool Database::IsBusy(const std::exception& error) {
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    return failure && failure->getErrorCode() == SQLITE_BUSY;
+}
+
+void Database::WaitWhenBusy() {
+    connection_->WaitWhenBusy();
 }
 
 std::vector<std::pair<std::string, PreferenceValue>> Database::Preferences() {

@@ -81,6 +81,11 @@ public:
     std::vector<TableRow> All(const TableLayout& table);
     std::int32_t InsertRow(const TableLayout& table, const TableRow& row, bool replace);
 
+    /// Whether `error` was thrown because another connection was writing to the file. Nothing was written then.
+    static bool IsBusy(const std::exception& error);
+    /// From now on a write waits for another connection's to end, in place of failing as busy.
+    void WaitWhenBusy();
+
     /// Every preference in the file, in the order of their keys.
     std::vector<std::pair<std::string, PreferenceValue>> Preferences();
     void SetPreference(const std::string& key, const PreferenceValue& value);

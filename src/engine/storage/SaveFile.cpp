@@ -57,6 +57,8 @@ SaveFile::SaveFile(const std::filesystem::path& folder) : folder_(folder), path_
 }
 
 SaveFile::~SaveFile() {
+    // The last changes are not left for a next frame.
+    if (database_) database_->WaitWhenBusy();
     Flush();
 }
 
@@ -236,6 +238,8 @@ void SaveFile::Flush() {
         database_.reset();
         return;
     } catch (const std::exception& error) {
+        // While the file's log is started afresh on another thread: the changes are written in the next frame.
+        if (Database::IsBusy(error)) return;
         if (!problem_) Log::Warning("Cannot save progress to {}: {}", path_.string(), error.what());
         problem_ = error.what();
         return;
