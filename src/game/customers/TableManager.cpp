@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/customers/PizzaCafeCounter.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kPizzaStep = 0.1f;
 constexpr float kDonutStep = 0.15f;
+/// Where the column of food stops growing, well under a diner's head: what comes after is counted.
+constexpr float kTallestColumn = 0.45f;
 
 constexpr Seconds kBeforeMeal{2};
 constexpr float kFirstLevelSecondsPerItem = 0.5f;
@@ -91,22 +94,47 @@ void TableManager::SendToChair(NpcController& customer) {
 }
 
 void TableManager::SnapToTableStack(Object& item) {
-    item.AttachTo(*itemPos, kUp * Yaxis);
-    itemsOnTable.emplace_back(item);
-    Yaxis += isPizzaTable ? kPizzaStep : kDonutStep;
+    if (Yaxis >= kTallestColumn) {
+        ++itemsCounted;
+        item.Destroy();
+    } else {
+        item.AttachTo(*itemPos, kUp * Yaxis);
+        itemsOnTable.emplace_back(item);
+        Yaxis += isPizzaTable ? kPizzaStep : kDonutStep;
+    }
+    ShowItemCount();
 }
 
 void TableManager::PutDownOwnOrder(Object& item) {
-    if (!isPizzaTable) Yaxis += kDonutStep;
+    if (!isPizzaTable && Yaxis < kTallestColumn) Yaxis += kDonutStep;
     SnapToTableStack(item);
+}
+
+int TableManager::ItemsLeft() const {
+    return Count(itemsOnTable) + itemsCounted;
+}
+
+// The counted ones go first, so that the column stands until the last of the meal.
+void TableManager::EatOne() {
+    if (itemsCounted > 0) {
+        --itemsCounted;
+    } else {
+        TakeLast(itemsOnTable)->Destroy();
+    }
+    ShowItemCount();
+}
+
+void TableManager::ShowItemCount() const {
+    itemCount->SetActive(itemsCounted > 0);
+    itemCountText->SetText(fmt::format("×{}", ItemsLeft()));
 }
 
 Routine TableManager::EatForDuration() {
     co_await kBeforeMeal;
     const Seconds bite{SecondsPerItem()};
-    while (!itemsOnTable.empty()) {
+    while (ItemsLeft() > 0) {
         co_await bite;
-        TakeLast(itemsOnTable)->Destroy();
+        EatOne();
     }
 
     const Handle<NpcController> sleeper = canSleep ? Random::Pick(NpcUsingTable) : nullptr;
@@ -123,7 +151,7 @@ Routine TableManager::EatForDuration() {
 float TableManager::SecondsPerItem() const {
     if (GameManager::instance->playerCurrentLevel < 1) return kFirstLevelSecondsPerItem;
     const float meal = isSmallTable ? kSmallTableMeal : isSofa ? kSofaMeal : kBigTableMeal;
-    return std::max(kFewestSecondsPerItem, meal / static_cast<float>(Count(itemsOnTable)));
+    return std::max(kFewestSecondsPerItem, meal / static_cast<float>(ItemsLeft()));
 }
 
 Routine TableManager::DismissDiners() {

@@ -10,6 +10,7 @@ class CafeCounter;
 class DineInCounter;
 class MoneyStockPile;
 class NpcController;
+class Text;
 class TrashProducer;
 
 /// A dining table of either wing. Its meal starts when every seat is taken; afterwards it holds a tip and trash, and
@@ -42,6 +43,9 @@ public:
     Wired<Object> itemPos;
     Wired<Object> TableTray;
     Wired<MoneyStockPile> moneyStockPile;
+    /// Over the food, while some of it is only counted: how much the meal still has.
+    Wired<Object> itemCount;
+    Wired<Text> itemCountText;
     /// How far the chairs are left turned after a meal.
     float angle = 35;
 
@@ -64,6 +68,9 @@ private:
     void DeleteTableFromAvailableQueue();
     Routine EatForDuration();
     float SecondsPerItem() const;
+    int ItemsLeft() const;
+    void EatOne();
+    void ShowItemCount() const;
     Routine DismissDiners();
     void ActivateTrash();
     Routine SetChairDirty();
@@ -87,6 +94,8 @@ private:
     float Yaxis = 0;
     Handles<NpcController> NpcUsingTable;
     Handles<Object> itemsOnTable;
+    /// The items beyond those that the column draws.
+    int itemsCounted = 0;
     /// The largest extra tip of the meal's diners.
     int extraTip = 0;
     bool _isDirty = false;

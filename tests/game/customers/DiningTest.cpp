@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/Text.h"
 #include "game/customers/CustomerKind.h"
 #include "game/customers/LookPicker.h"
 #include "game/customers/PizzaCafeCounter.h"
@@ -121,6 +122,40 @@ TEST_F(Dining, AVipOrdersTenTipsMoreAndIsFollowedByAnother) {
     ASSERT_EQ(&FillTable(), &table);
     ASSERT_TRUE(AdvanceUntil([&] { return table.IsDirty(); }, 40));
     EXPECT_THAT(table.moneyStockPile->donutsSold - tipsBefore, AnyOf(5, 10));
+}
+
+const Object* FindNamed(const Object& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (const auto& child : object.Children()) {
+        if (const Object* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Dining, ABigMealStandsAsAShortColumnWithItsCountAndIsEatenWhole) {
+    Open(AreaId::DonutCounter);
+    const Handle<NpcController> vip = Invite(&GameManager::SpwanVIP);
+    TableManager& table = FillTable();
+    int ordered = 0;
+    for (const NpcController* diner : table.Owner().Parent()->GetAll<NpcController>())
+        ordered += diner->initialDonutRequirement;
+    const Object& food = *table.itemPos;
+    ASSERT_GT(ordered, 10);
+    ASSERT_TRUE(AdvanceUntil([&] { return !food.Children().empty(); }, 10));
+
+    float top = 0;
+    for (const auto& item : food.Children()) top = std::max(top, item->Position().y);
+    EXPECT_LT(top, FindNamed(vip->Owner(), "Head")->Position().y) << "under the seated guest's head";
+    const int drawn = Count(food.Children());
+    EXPECT_TRUE(table.itemCount->IsActive());
+    EXPECT_EQ(table.itemCountText->GetText(), fmt::format("×{}", ordered));
+
+    // The counted ones are eaten first, and the count goes once all that is left is drawn.
+    ASSERT_TRUE(AdvanceUntil([&] { return !table.itemCount->IsActive(); }, 40));
+    EXPECT_EQ(Count(food.Children()), drawn);
+    ASSERT_TRUE(AdvanceUntil([&] { return table.IsDirty(); }, 40));
+    EXPECT_TRUE(food.Children().empty());
+    EXPECT_THAT(table.moneyStockPile->donutsSold, AnyOf(20, 25));
 }
 
 TEST_F(Dining, AVipAndAVloggerAskedForTogetherComeOneAfterTheOtherVipFirst) {

@@ -1,6 +1,7 @@
 #include "content/shop/zones/DiningTables.h"
 
 #include "content/kit/Show.h"
+#include "content/kit/UiKit.h"
 #include "content/models/Items.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
@@ -51,6 +52,16 @@ void AddTrash(TableManager& table) {
     picking.tableManager = table;
 }
 
+/// How much a meal has, over a column of food that has stopped growing.
+void AddItemCount(TableManager& table, std::string_view emoji) {
+    constexpr float kHeight = models::kTableHeight + 1.1f;
+    Object& tag = ui::AddBillboard(table.Owner(), kUp * kHeight, "Meal").Owner();
+    ui::AddIcon(tag, ui::At(-50, 0, 64, 64), emoji);
+    table.itemCountText = ui::AddOutlinedLabel(tag, ui::At(40, 0, 120, 76), "", 56);
+    table.itemCount = tag;
+    tag.SetActive(false);
+}
+
 DiningTable AddTable(const Shop& shop, AreaId area, const registry::TableEntry& entry) {
     const auto [set, pile, station] = entry;
     const bool deluxe = set == TableSet::Deluxe;
@@ -67,6 +78,7 @@ DiningTable AddTable(const Shop& shop, AreaId area, const registry::TableEntry& 
     // Donuts are put down a step above the stack's point, pizzas right on it.
     table.itemPos = table.Owner().AddChild(
         "Food", kUp * (models::kTableHeight + models::kTrayHeight - (table.isPizzaTable ? 0 : 0.15f)));
+    AddItemCount(table, table.isPizzaTable ? "🍕" : "🍩");
     table.moneyStockPile = AddTipPile(shop, object, pile, floorplan::kBesideTable, kUp * models::kTableHeight);
     AddTrash(table);
 
