@@ -127,13 +127,24 @@ TEST_F(NavigationTest, ACharacterStepsOutOfAWalkerWhoStopsOnHimAsFarAsSolidsLetH
     aside.controller = player.Add<CharacterController>(0.45f, 2.3f);
     const Collider& wall = Wall({0, 0, 1}, {4, 1});
 
+    // One who walks straight at him passes beside him, and neither waits nor goes round.
     agent.SetTarget(&goal);
-    Walk();
-    EXPECT_EQ(player.Position(), Vec3(0)) << "one who walks through is let through";
+    float nearest = Distance(player, walker);
+    for (int frame = 0; frame < 2000 && !agent.reachedEnd; ++frame) {
+        Step();
+        nearest = std::min(nearest, Distance(player, walker));
+        EXPECT_LT(walker.Position().z * walker.Position().z, 1e-6f) << "the walker keeps to his line";
+    }
+    EXPECT_TRUE(agent.reachedEnd);
+    EXPECT_NEAR(Distance(walker, goal), 0, 0.02);
+    EXPECT_GT(nearest, aside.clearance) << "nobody walks through him";
+    EXPECT_GT(wall.WorldShape().GapTo(OnGround(player.Position())).distance, 0.44f) << "nor pushes him into the wall";
 
-    // A hand's width beside him, exactly on him, and between him and the wall, which he cannot step into.
+    // Come to stand a hand's width beside him, exactly on him, and between him and the wall, which he cannot step
+    // into.
     for (const auto& [spot, clear] : {std::pair(Vec3(0.1f, 0, 0), true), {Vec3(0), true}, {Vec3(0, 0, -0.1f), false}}) {
         player.SetPosition({});
+        walker.SetPosition(spot);
         agent.SetTarget(&Spawn("Spot", spot));
         Walk();
         Advance(1);

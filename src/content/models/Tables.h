@@ -18,6 +18,8 @@ enum class TableSet {
 
 inline constexpr float kTableHeight = 1;
 inline constexpr float kSeatHeight = 0.55f;
+/// Of the room that a chair takes, back and all.
+inline constexpr Vec3 kChairSize{0.8f, 1, 0.8f};
 
 /// Where a diner's root goes, and the way they face.
 struct Seat {

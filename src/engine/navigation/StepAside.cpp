@@ -18,9 +18,17 @@ void StepAside::LateUpdate() {
     const Vec2 at = OnGround(Owner().Position());
     Vec2 away(0);
     for (const PathAgent* agent : Stage<PathAgent>::Current().Members()) {
-        if (!agent || !agent->IsLive() || &agent->Owner() == &Owner() || agent->Velocity() != Vec3(0)) continue;
+        if (!agent || !agent->IsLive() || &agent->Owner() == &Owner()) continue;
         const Vec2 apart = at - OnGround(agent->Owner().Position());
         const float distance = glm::length(apart);
+        const Vec2 heading = OnGround(agent->Velocity());
+        if (heading != Vec2(0)) {
+            if (distance >= passingClearance) continue;
+            // Off the walker's line, to the side he is on already; straight ahead, to the walker's right.
+            const Vec2 right = glm::normalize(Vec2(heading.y, -heading.x));
+            away += right * (glm::dot(apart, right) < 0 ? -1.0f : 1.0f) * (passingClearance - distance);
+            continue;
+        }
         if (distance >= clearance) continue;
         const Vec2 side = distance > kSameSpot ? apart / distance : -glm::normalize(OnGround(Owner().Forward()));
         away += side * (clearance - distance);

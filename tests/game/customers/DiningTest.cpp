@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/customers/CustomerKind.h"
 #include "game/customers/LookPicker.h"
@@ -156,6 +157,19 @@ TEST_F(Dining, ABigMealStandsAsAShortColumnWithItsCountAndIsEatenWhole) {
     ASSERT_TRUE(AdvanceUntil([&] { return table.IsDirty(); }, 40));
     EXPECT_TRUE(food.Children().empty());
     EXPECT_THAT(table.moneyStockPile->donutsSold, AnyOf(20, 25));
+}
+
+TEST_F(Dining, ThePlayerIsEasedOutOfAChairThatHeWalksInto) {
+    Open(AreaId::TableA);
+    const TableManager& table = *Game().cafeCounter->AvailableTablesForDinning.at(0);
+    ASSERT_FALSE(table._chairMeshes.empty());
+    for (const auto& chair : table._chairMeshes) {
+        StandAt(chair->Position());
+        Advance(1);
+        const Bounds& drawn = chair->Get<MeshRenderer>()->WorldBounds();
+        const Vec3 at = Carrier().Owner().Position();
+        EXPECT_FALSE(at.x > drawn.min.x && at.x < drawn.max.x && at.z > drawn.min.z && at.z < drawn.max.z);
+    }
 }
 
 TEST_F(Dining, AVipAndAVloggerAskedForTogetherComeOneAfterTheOtherVipFirst) {

@@ -1,6 +1,8 @@
 #include "content/shop/Floorplan.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraDirector.h"
+#include "engine/physics/Physics.h"
 #include "game/customers/delivery/DeliveryGuyPanel.h"
 #include "game/meta/AdBreakManager.h"
 #include "game/meta/SkinTrigger.h"
@@ -45,6 +47,26 @@ TEST_F(SkinRoom, WalkingInOffersEverySkinAndClosingSavesTheLastChosen) {
     EXPECT_FALSE(Room().IsOpened()) << "it opened again under the player";
     EXPECT_TRUE(UIManager::instance->cf2Canvas->IsActive());
     EXPECT_EQ(Save::PlayerSkin(), 3);
+}
+
+TEST_F(SkinRoom, NowhereInTheRoomIsThePlayerHiddenFromTheCamera) {
+    Open(AreaId::SkinRoom);
+    constexpr float kHead = 2;
+    const Vec3 room = floorplan::kSkinRoom.Centre();
+    const Vec2 half = floorplan::kSkinRoom.Size() / 2.0f;
+    for (float x = -half.x + 0.5f; x < half.x; x += 0.25f) {
+        for (float z = -half.y + 0.5f; z < half.y; z += 0.25f) {
+            StandAt(room + Vec3(x, 0, z));
+            Advance(0.5f);
+            const Vec3 head = Carrier().Owner().Position() + kUp * kHead;
+            const Ray toCamera{head, -Camera::Current().Forward()};
+            for (const Collider* solid : Physics::Current().Obstacles()) {
+                if (solid->Kind() != ColliderKind::Solid) continue;
+                const auto hit = solid->WorldShape().Hit(toCamera);
+                EXPECT_FALSE(hit && solid->WorldShape().top > kHead) << "at " << x << ", " << z;
+            }
+        }
+    }
 }
 
 TEST_F(SkinRoom, ItsButtonFetchesAPlayerWhoIsBehindAWall) {

@@ -36,6 +36,8 @@ Handles<Object> AddChairs(Object& object, TableManager& table, TableSet set) {
         // A tidy chair stands at -90 within its parent.
         Object& place = table.Owner().AddChild("Chair", seat.at, Yaw(seat.yaw + 90));
         table._chairMeshes.emplace_back(Show(place, Shared(models::Chair, set, -1), {}, -90));
+        // The player walks round a chair, as the diners sit down on it.
+        place.Add<BoxCollider>(ColliderKind::PlayerBarrier, models::kChairSize, kUp * (models::kChairSize.y / 2));
     }
     table._totalSeats = Count(table._availableChairs);
     return table._chairMeshes;

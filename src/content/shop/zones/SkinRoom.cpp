@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
 #include "game/floor/PlayerController.h"
 #include "game/meta/SkinTrigger.h"
@@ -43,7 +44,14 @@ void AddFurniture(Object& room) {
         AddSolid(room, size, at);
     };
     m.Add(models::SkinStand(), kStand);
-    place(Curtain(), {2.8f, 3, 0.4f}, kCurtain, 0);
+    constexpr Vec3 kCurtainSize{2.8f, 3, 0.4f};
+    place(Curtain(), kCurtainSize, kCurtain, 0);
+    // The curtain is taller than the player: right behind it, as the room's camera looks at it, he would be lost from
+    // sight. Further back his head shows over it, and the way in from the door goes round it.
+    constexpr float kHiddenDepth = 1.45f;
+    const Vec3 hidden{kCurtainSize.x, kCurtainSize.y, kHiddenDepth};
+    room.Add<BoxCollider>(ColliderKind::PlayerBarrier, hidden,
+                          kCurtain + Vec3{0, hidden.y / 2, (kCurtainSize.z + kHiddenDepth) / 2});
     place(models::ClothesRack(), {0.7f, 1.9f, 2.3f}, {-2.3f, 0, -1.6f}, 90);
     place(models::StandingMirror(), {0.6f, 2.3f, 1.4f}, {2.4f, 0, 2}, 90);
     place(models::PottedPlant(1), Vec3(0.8f), {-2.25f, 0, 2.7f}, 0);
