@@ -106,7 +106,8 @@ void TableManager::SnapToTableStack(Object& item) {
 }
 
 void TableManager::PutDownOwnOrder(Object& item) {
-    if (!isPizzaTable && Yaxis < kTallestColumn) Yaxis += kDonutStep;
+    // Loosely while the gap leaves room for the item in the column.
+    if (!isPizzaTable && Yaxis + kDonutStep < kTallestColumn) Yaxis += kDonutStep;
     SnapToTableStack(item);
 }
 
