@@ -31,6 +31,12 @@ void InPaintingOrder(const Object& object, std::vector<const Object*>& order) {
     for (const auto& child : object.Children()) InPaintingOrder(*child, order);
 }
 
+/// The amount on the wheel that stands under the pointer.
+const Text* TopLabel(const WheelManager& manager) {
+    return std::ranges::max(manager.wheel->Owner().GetAll<Text>(), {},
+                            [](Text* text) { return text->Owner().Get<Rect>()->ScreenPoint().y; });
+}
+
 TEST_F(PrizeScreens, TheShopPaysTheOfferThatWasWatchedToItsEnd) {
     Open();
     Tap("Shop");
@@ -79,8 +85,7 @@ TEST_F(PrizeScreens, TheWheelPaysWhatIsDrawnUnderItsPointer) {
         const auto labels = manager.wheel->Owner().GetAll<Text>();
         for (const Text* label : labels)
             EXPECT_GE((label->Owner().Rotation() * kUp).y, 0) << label->GetText() << " reads upside down";
-        const Text* top =
-            std::ranges::max(labels, {}, [](Text* text) { return text->Owner().Get<Rect>()->ScreenPoint().y; });
+        const Text* top = TopLabel(manager);
         const Prize& prize = manager.prizes.at(IndexOf(labels, top));
         EXPECT_EQ(manager.rewardTxt->GetText(), top->GetText());
         EXPECT_EQ(Save::Money() - money, prize.money);
@@ -102,6 +107,10 @@ TEST_F(PrizeScreens, TheWheelPaysWhatIsDrawnUnderItsPointer) {
 TEST_F(PrizeScreens, ASpinCutShortByTheGameEndingIsPaidAtTheNextStart) {
     Open();
     Tap("Wheel");
+    // One whole turn first: with the test's seed, the turn cut short then stops far from where a new wheel stands.
+    Watch("Spin");
+    ASSERT_TRUE(AdvanceUntil([] { return First<WheelManager>().rewardPnl->IsActive(); }, 4.1f));
+    Tap("Collect");
     Watch("Spin");
     const int segment = Prefs().GetInt("SpinWheelOwedSegment");
     ASSERT_THAT(segment, testing::AllOf(testing::Ge(1), testing::Le(WheelSpinner::kSegments)));
@@ -118,6 +127,7 @@ TEST_F(PrizeScreens, ASpinCutShortByTheGameEndingIsPaidAtTheNextStart) {
     EXPECT_TRUE(manager.rewardPnl->IsActive());
     Tap("Collect");
     EXPECT_TRUE(FindButton("Spin") && manager.spinButton->interactable);
+    EXPECT_EQ(TopLabel(manager)->GetText(), std::to_string(prize.ShownAmount())) << "the wheel shows where it stopped";
 
     Restart();
     EXPECT_EQ(Save::Money() - money, prize.money) << "paid once";

@@ -41,6 +41,7 @@ void WheelManager::PayOwedSpin() {
     const int segment = Prefs().GetInt(kOwedSegment);
     if (segment < 1 || segment > Count(prizes)) return Prefs().DeleteKey(kOwedSegment);
     Owner().SetActive(true);
+    wheel->RestOn(segment);
     PaySegment(segment);
 }
 

@@ -42,6 +42,11 @@ int WheelSpinner::SegmentAt(float degrees) {
     return static_cast<int>(degrees / kSegmentDegrees) % kSegments + 1;
 }
 
+void WheelSpinner::RestOn(int segment) {
+    constexpr float kMiddle = 0.5f;
+    SetAngle((static_cast<float>(segment - 1) + kMiddle) * kSegmentDegrees);
+}
+
 void WheelSpinner::SetAngle(float degrees) {
     angle = glm::mod(degrees, kFullTurn);
     Owner().SetLocalRotation(Euler(0, 0, angle));

@@ -15,6 +15,8 @@ public:
     /// drawn now.
     int Spin();
     bool IsSpinning() const { return spinning; }
+    /// Stands the wheel still with the middle of `segment` under the pointer, as a turn that stopped there would.
+    void RestOn(int segment);
 
     /// Tells the segment under the pointer, from 1.
     Event<int> onStopped;
