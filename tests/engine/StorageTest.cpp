@@ -1,15 +1,18 @@
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/Transaction.h>
 #include <array>
 #include <csignal>
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/storage/Checkpointer.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/TuningFile.h"
 #include "support/EngineFixture.h"
+#include "support/FaultyDisk.h"
+#include "support/WriteProtection.h"
 
 namespace brumvale {
 namespace {
@@ -48,7 +51,28 @@ protected:
         return keys;
     }
 
+    /// What the save file holds under `key`, read as another program would.
+    std::optional<PreferenceValue> Stored(std::string_view key) {
+        for (auto& [stored, value] : Database(file).Preferences()) {
+            if (stored == key) return value;
+        }
+        return std::nullopt;
+    }
+
+    /// Keeps changing the preferences, a frame at a time, and returns in how many frames saving failed.
+    int Play(int frames, int keys) {
+        int failed = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int key = 0; key < keys; ++key)
+                Prefs().SetString(fmt::format("key {}", key), fmt::format("{:100}", frame));
+            Step();
+            failed += SaveFile::Current().Problem().has_value();
+        }
+        return failed;
+    }
+
     std::filesystem::path save = data.Path() / "save.db";
+    std::filesystem::path file = data.Path() / "GameDatabase.db";
 };
 
 TEST_F(StorageTest, PreferencesAreWrittenAtTheEndOfTheFrameAndKeepTheirTypes) {
@@ -122,6 +146,95 @@ TEST_F(StorageTest, FailedWritesArePendingUntilOneSucceedsAndWarnOnce) {
     EXPECT_THAT(StoredPreferences(), testing::ElementsAre("level"));
     Relaunch();
     EXPECT_EQ(Prefs().GetInt("level"), 3);
+}
+
+TEST_F(StorageTest, AProgramThatHoldsTheFileForAWhileOnlyDelaysSaving) {
+    Prefs().SetInt("money", 1);
+    Step();
+    {
+        SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        for (const int money : {2, 3, 4}) {
+            Prefs().SetInt("money", money);
+            Step();
+        }
+        EXPECT_THAT(SaveFile::Current().Problem().value_or(""), HasSubstr("locked"));
+        EXPECT_EQ(Stored("money"), PreferenceValue(1));
+    }
+    Step();
+    EXPECT_FALSE(SaveFile::Current().Problem());
+    EXPECT_EQ(Stored("money"), PreferenceValue(4));
+}
+
+TEST_F(StorageTest, ANewSaveWhoseFirstWritesFindTheDiskFullIsMadeWholeOnceThereIsRoom) {
+    for (int nth = 0;; ++nth) {
+        SCOPED_TRACE(fmt::format("full from write {}", nth));
+        engine.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+        FaultyDisk disk;
+        disk.FailFrom(FaultyDisk::Call::Write, nth);
+        Relaunch();
+        SaveFile::Current().CreateTable<Plot>();
+        SaveFile::Current().InsertOrReplace(Plot{1, 10});
+        Prefs().SetInt("level", 1);
+        Step(3);
+        const bool full = disk.Failed() > 0;
+        EXPECT_EQ(SaveFile::Current().Problem().has_value(), full);
+        disk.Heal();
+        Step();
+        EXPECT_FALSE(SaveFile::Current().Problem());
+        engine.reset();
+        EXPECT_EQ(Stored("level"), PreferenceValue(1));
+        EXPECT_EQ(Database(file).Find<Plot>(1).value_or(Plot{}).price, 10);
+        if (!full || HasFailure()) break;
+    }
+}
+
+TEST_F(StorageTest, ADiskWithRoomForLessThanTheUsualLogKeepsSaving) {
+    {
+        FaultyDisk disk;
+        Relaunch();
+        disk.Limit(data.Path(), std::filesystem::file_size(file) + (640 << 10));
+        EXPECT_EQ(Play(300, 40), 0) << "the log is folded back into the file before it fills the disk";
+        engine.reset();
+    }
+    EXPECT_EQ(Stored("key 0"), PreferenceValue(fmt::format("{:100}", 299)));
+}
+
+TEST_F(StorageTest, ASaveThatCouldOnlyBeReadIsSavedToOnceItCanBeWritten) {
+    Prefs().SetInt("level", 1);
+    Step();
+    for (const bool sameSession : {false, true}) {
+        SCOPED_TRACE(sameSession ? "made writable during the session" : "made writable for the next session");
+        std::optional<WriteProtection> protection(std::in_place, file);
+        Relaunch();
+        Prefs().SetInt("level", 2);
+        Step();
+        EXPECT_THAT(SaveFile::Current().Problem().value_or(""), HasSubstr("readonly"));
+        protection.reset();
+        if (!sameSession) Relaunch();
+        Prefs().SetInt("level", 3 + sameSession);
+        Step();
+        EXPECT_FALSE(SaveFile::Current().Problem());
+        EXPECT_EQ(Stored("level"), PreferenceValue(3 + sameSession));
+    }
+}
+
+TEST_F(StorageTest, AFileOfAnotherProgramIsRefusedAndLeftAsItIs) {
+    engine.reset();
+    std::filesystem::remove(file);
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE \"Table\" (\"Index\" INTEGER PRIMARY KEY, Owner TEXT)");
+    const std::string before = Read("GameDatabase.db");
+    Relaunch();
+    EXPECT_THAT([] { SaveFile::Current().CreateTable<Plot>(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("column Owner")));
+    EXPECT_TRUE(SaveFile::Current().Refusal());
+    Prefs().SetInt("level", 1);
+    Step();
+    engine.reset();
+    EXPECT_EQ(Read("GameDatabase.db"), before);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
 }
 
 TEST_F(StorageTest, ACrashAtAnyWriteLeavesAFrameWholeOrAbsent) {

@@ -122,6 +122,15 @@ TEST_F(DamagedSave, ATruncatedOrGarbageDatabaseIsNamedAndLeftAsItIs) {
     }
 }
 
+TEST_F(DamagedSave, AFileOfAnotherProgramIsNamedAndLeftAsItIs) {
+    SQLite::Database(database, SQLite::OPEN_READWRITE)
+        .exec(
+            "PRAGMA journal_mode = DELETE; DROP TABLE UserInfo; CREATE TABLE UserInfo (Name TEXT, Email TEXT); "
+            "INSERT INTO UserInfo VALUES ('Ann', 'ann@example.com')");
+    ExpectRefusedAndUntouched();
+    EXPECT_FALSE(fs::exists(database.string() + "-wal"));
+}
+
 TEST_F(DamagedSave, AnOlderSaveTakesItsPreferencesFileOverOnce) {
     MovePreferencesToTheirOldFile();
     Summary summary = Play();

@@ -28,13 +28,21 @@ void Checkpointer::Request() {
     asked_.notify_one();
 }
 
+void Checkpointer::Wait() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !due_ && !copying_; });
+}
+
 void Checkpointer::Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (asked_.wait(lock, stop, [this] { return due_; })) {
         due_ = false;
+        copying_ = true;
         lock.unlock();
         Copy();
         lock.lock();
+        copying_ = false;
+        idle_.notify_all();
     }
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// Asks for a copy, and returns at once. Asks made before the copy begins are one.
     void Request();
+    /// Waits until no copy is asked for or under way.
+    void Wait();
 
 private:
     void Serve(const std::stop_token& stop);
@@ -34,7 +36,9 @@ private:
     SQLite::Database database_;
     std::mutex mutex_;
     std::condition_variable_any asked_;
+    std::condition_variable idle_;
     bool due_ = false;
+    bool copying_ = false;
     /// Last, so that it starts when the rest is made and stops before any of it goes.
     std::jthread thread_;
 };

@@ -6,6 +6,8 @@
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <strings.h>
+#include <unistd.h>
 #include <unordered_map>
 
 #include "engine/core/Lists.h"
@@ -45,8 +47,16 @@ std::int32_t Saturate(std::int64_t value) {
 }
 
 constexpr const char* kPreferences = "Preferences";
-/// Pages that the write-ahead log may hold before they are copied back into the file: SQLite's own choice.
-constexpr int kLongLogPages = 1000;
+/// Pages that the write-ahead log may hold before they are copied back into the file, on the checkpointer's thread.
+/// Far fewer than SQLite's own choice, so that the log never takes more of a small disk than a few hundred frames
+/// need.
+constexpr int kLongLogPages = 64;
+/// Pages beyond which the commit that made the log so long waits for the checkpointer, which has fallen behind, and
+/// then copies the log itself.
+constexpr int kMostLogPages = 2 * kLongLogPages;
+/// The size the log is cut back to after it has been copied.
+constexpr int kLogBytes = 1 << 20;
+constexpr int kPrimaryCode = 0xff;
 
 /// SQLite gives the log and its index the mode of the database file when it makes them. A game that found the file
 /// read-only thus leaves them read-only, and they would keep every later game from writing to it once it can be
@@ -71,33 +81,65 @@ void MatchSideFiles(const std::filesystem::path& file) {
 class Database::Connection {
 public:
     explicit Connection(const std::filesystem::path& file)
-        : database_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+        : file_(file), database_(Writable(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
         // Before anything is written, so that a damaged file stays as it was found.
         if (database_.execAndGet("PRAGMA quick_check").getString() != "ok") {
             throw Damaged(file.string() + " is damaged");
         }
-        // A commit is then one append, with no wait for the disk. A file that can only be read is still read.
+    }
+
+    /// Switches the file to the write-ahead log before its first write, and not before: a file that is read and then
+    /// refused stays as it was found. A commit is then one append, with no wait for the disk. The log is folded back
+    /// into the file often, and cut back after, so that it never holds more of a small disk than a few frames need.
+    void BeforeWriting() {
+        if (writeAhead_ || !sqlite3_get_autocommit(database_.getHandle())) return;
         try {
-            database_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-            checkpointer_ = std::make_unique<Checkpointer>(file);
+            database_.exec(
+                fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; "
+                            "PRAGMA journal_size_limit = {}",
+                            kMostLogPages, kLogBytes));
+            writeAhead_ = true;
+        } catch (const SQLite::Exception&) {
+            // A file that can only be read is still read. Its writes fail in turn, and their callers say so.
+            return;
+        }
+        try {
+            checkpointer_ = std::make_unique<Checkpointer>(file_);
             // In place of SQLite's own copy of a long log back into the file, which a commit would wait for.
             sqlite3_wal_hook(database_.getHandle(), &Connection::LogGrew, this);
         } catch (const std::exception&) {
-            // Its writes fail in turn, and their callers say so. Without a checkpointer, commits copy the log.
+            // Without a checkpointer, commits copy the log.
         }
     }
 
+    /// After a failed write: folds the log into the file and empties it, so that the next try needs no more room
+    /// than its own frame. On a full disk this frees what the log held; it fails harmlessly while another program
+    /// holds the file.
+    void Shrink() {
+        if (!writeAhead_) return;
+        try {
+            database_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (const SQLite::Exception&) {
+            // Tried again after the next failure.
+        }
+    }
+
+    /// A file that was opened while it could only be read stays so for this connection.
+    bool ReadOnly() const { return readOnly_; }
+
     /// Returns how many rows changed. The parameter at index `leftNull`, if there is one, is not bound.
     int Run(const std::string& sql, const TableRow& parameters = {}, int leftNull = -1) {
-        return Exec(Bound(sql, parameters, leftNull));
+        BeforeWriting();
+        SQLite::Statement& statement = Bound(sql, parameters, leftNull);
+        return Stepping(statement, [&] { return statement.exec(); });
     }
 
     std::optional<TableRow> Ask(const std::string& sql, const TableRow& parameters = {}) {
         SQLite::Statement& statement = Bound(sql, parameters, -1);
-        if (!statement.executeStep()) return std::nullopt;
-        TableRow row = Row(statement);
-        statement.reset();
-        return row;
+        return Stepping(statement, [&]() -> std::optional<TableRow> {
+            if (!statement.executeStep()) return std::nullopt;
+            return Row(statement);
+        });
     }
 
     std::vector<TableRow> AskAll(const std::string& sql) {
@@ -110,6 +152,9 @@ public:
     std::vector<std::pair<std::string, PreferenceValue>> Preferences() {
         std::vector<std::pair<std::string, PreferenceValue>> values;
         if (!HasTable(kPreferences)) return values;
+        if (Columns(kPreferences) != std::vector<std::string>{"Key", "Value"}) {
+            throw Damaged("its table of preferences has columns that this game does not know");
+        }
         SQLite::Statement query(database_, fmt::format("SELECT Key, Value FROM {} ORDER BY Key", Quoted(kPreferences)));
         while (query.executeStep()) {
             const SQLite::Column value = query.getColumn(1);
@@ -130,20 +175,31 @@ public:
         SQLite::Statement& statement = Statement(fmt::format("REPLACE INTO {} VALUES (?, ?)", Quoted(kPreferences)));
         statement.bind(1, key);
         std::visit([&](const auto& v) { statement.bind(2, v); }, value);
-        Exec(statement);
+        Stepping(statement, [&] { return statement.exec(); });
     }
 
     void DeletePreference(const std::string& key) {
         CreatePreferences();
         SQLite::Statement& statement = Statement(fmt::format("DELETE FROM {} WHERE Key = ?", Quoted(kPreferences)));
         statement.bind(1, key);
-        Exec(statement);
+        Stepping(statement, [&] { return statement.exec(); });
     }
+
+    /// The tables made since the last commit are gone with the writes that are undone.
+    void ForgetUncommittedTables() { preferencesExist_ = false; }
 
     bool HasTable(const std::string& table) {
         SQLite::Statement query(database_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
         query.bind(1, table);
         return query.executeStep();
+    }
+
+    std::vector<std::string> Columns(const std::string& table) {
+        SQLite::Statement query(database_, "SELECT name FROM pragma_table_info(?)");
+        query.bind(1, table);
+        std::vector<std::string> names;
+        while (query.executeStep()) names.push_back(query.getColumn(0).getString());
+        return names;
     }
 
     bool HasColumn(const std::string& table, const std::string& column) {
@@ -153,25 +209,25 @@ public:
         return query.executeStep();
     }
 
+    void RollBackAll() noexcept {
+        if (sqlite3_get_autocommit(database_.getHandle())) return;
+        sqlite3_exec(database_.getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     std::int32_t LastKey() const { return static_cast<std::int32_t>(database_.getLastInsertRowid()); }
 
     void WaitWhenBusy() { database_.setBusyTimeout(Checkpointer::kWaitForWriterMs); }
 
 private:
-    static int LogGrew(void* connection, sqlite3* /*database*/, const char* /*name*/, int pages) {
-        if (pages >= kLongLogPages) static_cast<Connection*>(connection)->checkpointer_->Request();
-        return SQLITE_OK;
-    }
-
-    /// A statement that failed is reset at once: one that a busy file stopped would hold on to the transaction, which
-    /// could then be neither undone nor ended.
-    static int Exec(SQLite::Statement& statement) {
-        try {
-            return statement.exec();
-        } catch (const SQLite::Exception&) {
-            statement.tryReset();
-            throw;
+    static int LogGrew(void* connection, sqlite3* database, const char* name, int pages) {
+        Checkpointer& checkpointer = *static_cast<Connection*>(connection)->checkpointer_;
+        if (pages >= kMostLogPages) {
+            checkpointer.Wait();
+            sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        } else if (pages >= kLongLogPages) {
+            checkpointer.Request();
         }
+        return SQLITE_OK;
     }
 
     static TableRow Row(SQLite::Statement& statement) {
@@ -181,8 +237,30 @@ private:
     }
 
     void CreatePreferences() {
-        if (std::exchange(preferencesExist_, true)) return;
+        if (preferencesExist_) return;
         Run(fmt::format("CREATE TABLE IF NOT EXISTS {} (Key TEXT PRIMARY KEY NOT NULL, Value)", Quoted(kPreferences)));
+        preferencesExist_ = true;
+    }
+
+    /// Runs `step` on a compiled statement and leaves the statement reset, also when it fails. One left stepping
+    /// after a failure, as one that found the file locked is, would keep every later savepoint from opening or
+    /// closing.
+    template <class Step>
+    auto Stepping(SQLite::Statement& statement, Step step) -> decltype(step()) {
+        try {
+            auto result = step();
+            statement.tryReset();
+            return result;
+        } catch (const SQLite::Exception& error) {
+            statement.tryReset();
+            readOnly_ |= (error.getErrorCode() & kPrimaryCode) == SQLITE_READONLY;
+            throw;
+        }
+    }
+
+    static std::string Writable(const std::filesystem::path& file) {
+        MatchSideFiles(file);
+        return file.string();
     }
 
     SQLite::Statement& Statement(const std::string& sql) {
@@ -200,25 +278,37 @@ private:
         return statement;
     }
 
+    std::filesystem::path file_;
     SQLite::Database database_;
     std::unordered_map<std::string, SQLite::Statement> statements_;
     bool preferencesExist_ = false;
+    bool writeAhead_ = false;
+    bool readOnly_ = false;
     /// Stopped first, so that this connection, closing last, copies what is left of the log.
     std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 Database::Transaction::Transaction(Database& database) : database_(database) {
+    // The file may have become writable since; only a new connection can tell.
+    if (database_.connection_->ReadOnly() && access(database_.file_.c_str(), W_OK) == 0) {
+        database_.connection_ = std::make_unique<Connection>(database_.file_);
+    }
     database_.connection_->Run("SAVEPOINT batch");
 }
 
 Database::Transaction::~Transaction() {
     if (committed_) return;
+    Connection& connection = *database_.connection_;
+    connection.ForgetUncommittedTables();
     try {
-        database_.connection_->Run("ROLLBACK TO batch");
-        database_.connection_->Run("RELEASE batch");
+        connection.Run("ROLLBACK TO batch");
+        connection.Run("RELEASE batch");
     } catch (const std::exception&) {
-        // After a full disk or a failed write, SQLite has already rolled back by itself.
+        // After a full disk or a failed write SQLite may have rolled back by itself; if it has not, all of it goes,
+        // so that no savepoint is left open under the next one.
+        connection.RollBackAll();
     }
+    connection.Shrink();
 }
 
 void Database::Transaction::Commit() {
@@ -226,8 +316,7 @@ void Database::Transaction::Commit() {
     committed_ = true;
 }
 
-Database::Database(const std::filesystem::path& file) {
-    MatchSideFiles(file);
+Database::Database(const std::filesystem::path& file) : file_(file) {
     try {
         connection_ = std::make_unique<Connection>(file);
     } catch (const SQLite::Exception& error) {
@@ -249,6 +338,13 @@ void Database::Create(const TableLayout& table) {
 
 std::vector<TableRow> Database::All(const TableLayout& table) {
     if (!connection_->HasTable(table.name)) return {};
+    // A table of the same name with columns of its own is another program's, and not to be changed.
+    for (const std::string& name : connection_->Columns(table.name)) {
+        const auto same = [&](const Column& column) { return strcasecmp(column.name.c_str(), name.c_str()) == 0; };
+        if (std::ranges::none_of(table.columns, same)) {
+            throw Damaged(fmt::format("its table {} has a column {} that this game does not know", table.name, name));
+        }
+    }
     // A column that an older file lacks reads as 0, as it would once it is added.
     const auto present = [&](const Column& column) {
         return connection_->HasColumn(table.name, column.name) ? Name(column) : std::string("0");

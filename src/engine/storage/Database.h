@@ -108,6 +108,7 @@ private:
     int CountRows(const TableLayout& table);
     bool UpdateRow(const TableLayout& table, const TableRow& row);
 
+    std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
 };
 

@@ -68,9 +68,7 @@ void SaveFile::Open() {
         database_.emplace(path_);
         stored = database_->Preferences();
     } catch (const std::exception& error) {
-        database_.reset();
-        refusal_ = error.what();
-        damaged_ = dynamic_cast<const Database::Damaged*>(&error) != nullptr;
+        Refuse(error);
         return;
     }
     refusal_.reset();
@@ -86,13 +84,24 @@ void SaveFile::Reopen() {
     if (!MayOpenLater()) return;
     Open();
     if (!database_) return;
-    for (auto& [name, table] : tables_) {
-        for (TableRow& row : database_->All(*table.layout)) {
-            const std::int32_t key = row[table.layout->KeyIndex()];
-            dirtyRows_.erase({name, key});
-            table.rows.insert_or_assign(key, std::move(row));
+    try {
+        for (auto& [name, table] : tables_) {
+            for (TableRow& row : database_->All(*table.layout)) {
+                const std::int32_t key = row[table.layout->KeyIndex()];
+                dirtyRows_.erase({name, key});
+                table.rows.insert_or_assign(key, std::move(row));
+            }
         }
+    } catch (const std::exception& error) {
+        Refuse(error);
     }
+}
+
+void SaveFile::Refuse(const std::exception& error) {
+    // Before anything was written, so the file stays as it was found.
+    database_.reset();
+    refusal_ = error.what();
+    damaged_ = dynamic_cast<const Database::Damaged*>(&error) != nullptr;
 }
 
 void SaveFile::ImportOldPreferences() {
@@ -130,7 +139,12 @@ void SaveFile::Load(const TableLayout& table) {
     rows.layout = &table;
     tableOrder_.push_back(table.name);
     if (!database_) return;
-    for (TableRow& row : database_->All(table)) rows.rows.insert_or_assign(row[table.KeyIndex()], std::move(row));
+    try {
+        for (TableRow& row : database_->All(table)) rows.rows.insert_or_assign(row[table.KeyIndex()], std::move(row));
+    } catch (const std::exception& error) {
+        Refuse(error);
+        throw;
+    }
 }
 
 std::int32_t SaveFile::Insert(const TableLayout& table, TableRow row) {
@@ -238,13 +252,15 @@ void SaveFile::Flush() {
         database_.reset();
         return;
     } catch (const std::exception& error) {
-        // While the file's log is started afresh on another thread: the changes are written in the next frame.
-        if (Database::IsBusy(error)) return;
+        // While the file's log is started afresh on another thread: the changes are written in the next frame. A file
+        // that stays busy is held by another program, and the player is told.
+        if (Database::IsBusy(error) && ++busyTries_ < kQuietBusyTries) return;
         if (!problem_) Log::Warning("Cannot save progress to {}: {}", path_.string(), error.what());
         problem_ = error.what();
         return;
     }
 
+    busyTries_ = 0;
     for (auto& [name, table] : tables_) table.inFile = true;
     dirtyRows_.clear();
     dirtyValues_.clear();

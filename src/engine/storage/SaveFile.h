@@ -67,7 +67,9 @@ public:
     using Fault = std::function<void(int, std::string_view)>;
     void SetFault(Fault fault) { fault_ = std::move(fault); }
 
-    /// Reads the table's rows; the table itself is written with the next flush.
+    /// Reads the table's rows; the table itself is written with the next flush. A table of the same name with
+    /// columns of its own throws, and the file is refused as another program's, untouched; so does one that cannot be
+    /// read now, which may open later.
     template <class Record>
     void CreateTable() {
         Load(Table<Record>::Get().Layout());
@@ -135,6 +137,8 @@ private:
     void Load(const TableLayout& table);
     void Put(const TableLayout& table, TableRow row);
     void Open();
+    /// Closes the file for what `error` says, as one that cannot be opened.
+    void Refuse(const std::exception& error);
     void ImportOldPreferences();
     void Write(std::string_view what, const std::function<void()>& write);
     void Restore(std::size_t mark);
@@ -145,6 +149,9 @@ private:
     std::optional<std::string> refusal_;
     bool damaged_ = false;
     std::optional<std::string> problem_;
+    /// Tries in a row that found the file busy. The first few are left untold: the file's log is being started afresh.
+    int busyTries_ = 0;
+    static constexpr int kQuietBusyTries = 3;
     bool crashed_ = false;
 
     std::map<std::string, Rows, std::less<>> tables_;
