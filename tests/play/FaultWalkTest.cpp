@@ -101,15 +101,15 @@ protected:
 
     void Session(bool grant) {
         Relaunch();
-        // A refused save is left for the player to start again once the disk works.
+        // As the loading screen does, a save that cannot be opened now is tried again until it can.
         while (!Prepared()) {
-            EXPECT_TRUE(SaveFile::Current().Refusal());
-            if (healedFrames >= 0) {
-                ADD_FAILURE() << "refused after the disk healed: " << *SaveFile::Current().Refusal();
+            SaveFile& save = SaveFile::Current();
+            if (!save.MayOpenLater() || healedFrames >= kHealingFrames) {
+                ADD_FAILURE() << "refused as damaged, or after the disk healed: " << save.Refusal().value_or("");
                 return;
             }
             Frame();
-            Relaunch();
+            save.Reopen();
         }
         if (grant) {
             Save::Atomically([] {

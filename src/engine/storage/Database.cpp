@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <limits>
 #include <sqlite3.h>
@@ -77,15 +78,26 @@ void MatchSideFiles(const std::filesystem::path& file) {
 
 }  // namespace
 
+/// Whether what a check of the file found names pages that the disk failed to give, as "Page 4: unable to get the
+/// page. error code=266": a disk that fails now, not a damaged file.
+bool DiskFailed(const std::string& found) {
+    constexpr std::string_view kCode = "error code=";
+    for (auto at = found.find(kCode); at != std::string::npos; at = found.find(kCode, at + 1)) {
+        if ((std::atoi(found.c_str() + at + kCode.size()) & kPrimaryCode) == SQLITE_IOERR) return true;
+    }
+    return false;
+}
+
 /// The open file, with each statement compiled once.
 class Database::Connection {
 public:
     explicit Connection(const std::filesystem::path& file)
         : file_(file), database_(Writable(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
         // Before anything is written, so that a damaged file stays as it was found.
-        if (database_.execAndGet("PRAGMA quick_check").getString() != "ok") {
-            throw Damaged(file.string() + " is damaged");
-        }
+        const std::string found = database_.execAndGet("PRAGMA quick_check").getString();
+        if (found == "ok") return;
+        if (DiskFailed(found)) throw std::runtime_error(file.string() + " cannot be read now: disk I/O error");
+        throw Damaged(file.string() + " is damaged");
     }
 
     /// Switches the file to the write-ahead log before its first write, and not before: a file that is read and then
