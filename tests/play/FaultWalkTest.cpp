@@ -111,6 +111,10 @@ protected:
             Frame();
             save.Reopen();
         }
+        // What the game restores at the start: the rest of an old preferences file is not the game's.
+        Prefs().GetInt(Holding::kGranted);
+        GameConstants::LoadInt("station", 0);
+        SaveFile::Current().LeaveUnusedOldValues();
         if (grant) {
             Save::Atomically([] {
                 Save::AddMoney(100);

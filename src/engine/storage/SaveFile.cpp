@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -10,24 +11,69 @@
 namespace brumvale {
 namespace {
 
+/// Collects the members of the old preferences file's one object as it is read, without building the document: a
+/// file of millions of keys is read in one pass. Members of other types than the three are skipped.
+class OldPreferencesReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::map<std::string, PreferenceValue, std::less<>> values;
+    bool whole = false;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t value) override { return Whole(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return value > static_cast<number_unsigned_t>(std::numeric_limits<int>::max()) || Whole(value);
+    }
+    bool number_float(number_float_t value, const string_t&) override {
+        if (depth_ == 1 && std::abs(value) <= std::numeric_limits<float>::max())
+            values[key_] = static_cast<float>(value);
+        return true;
+    }
+    bool string(string_t& value) override {
+        if (depth_ == 1) values[key_] = std::move(value);
+        return true;
+    }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(true); }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(false); }
+    bool end_array() override { return Leave(); }
+    bool key(string_t& key) override {
+        if (depth_ == 1) key_ = std::move(key);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Whole(std::int64_t value) {
+        using Limits = std::numeric_limits<int>;
+        if (depth_ == 1 && value >= Limits::min() && value <= Limits::max()) values[key_] = static_cast<int>(value);
+        return true;
+    }
+    /// Only an object may hold the rest.
+    bool Enter(bool object) {
+        if (depth_ == 0 && !object) return false;
+        ++depth_;
+        return true;
+    }
+    bool Leave() {
+        whole = --depth_ == 0;
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+};
+
 /// The old preferences file, or nothing when it cannot be understood.
-std::optional<std::map<std::string, PreferenceValue>> ReadPreferencesFile(const std::filesystem::path& file) {
+std::optional<std::map<std::string, PreferenceValue, std::less<>>> ReadPreferencesFile(
+    const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
-    const auto document = nlohmann::json::parse(std::ifstream(file), nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-
-    std::map<std::string, PreferenceValue> values;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_number_float()) {
-            if (std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) values[key] = value.get<float>();
-        } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-            values[key] = value.get<int>();
-        }
-    }
-    return values;
+    std::ifstream stream(file, std::ios::binary);
+    OldPreferencesReader reader;
+    if (!nlohmann::json::sax_parse(stream, &reader) || !reader.whole) return std::nullopt;
+    return std::move(reader.values);
 }
 
 /// Moves `file` out of the way under a name that is not taken yet, and returns that name.
@@ -114,22 +160,40 @@ void SaveFile::ImportOldPreferences() {
         Log::Warning("Cannot read {}; {}", file.string(), error ? error.message() : "it is kept as " + aside.string());
         return;
     }
-    for (const auto& [key, value] : *values) {
-        values_[key] = value;
-        dirtyValues_.insert(key);
-        imported_.insert(key);
-    }
+    oldValues_ = std::move(*values);
+    importing_ = true;
+}
+
+void SaveFile::TakeOver(std::string_view key) {
+    if (oldValues_.empty() || values_.contains(key)) return;
+    const auto found = oldValues_.find(key);
+    if (found == oldValues_.end()) return;
+    auto old = oldValues_.extract(found);
+    dirtyValues_.insert(old.key());
+    imported_.insert(old.key());
+    values_.insert(std::move(old));
+}
+
+void SaveFile::LeaveUnusedOldValues() {
+    if (!std::exchange(importing_, false)) return;
+    Log::Info("Took {} preferences over from {}; {} that this game does not use were left in it", imported_.size(),
+              (folder_ / kOldPreferences).string(), oldValues_.size());
+    oldValues_.clear();
+    imported_.clear();
     oldPreferencesRead_ = true;
 }
 
 void SaveFile::ForgetImportedValues(const std::vector<std::string_view>& keep) {
+    for (const std::string_view key : keep) TakeOver(key);
     for (const std::string& key : std::exchange(imported_, {})) {
         if (std::ranges::find(keep, key) == keep.end()) DeleteValue(key);
     }
+    oldValues_.clear();
+    if (std::exchange(importing_, false)) oldPreferencesRead_ = true;
 }
 
 bool SaveFile::Pending() const {
-    return !dirtyRows_.empty() || !dirtyValues_.empty() ||
+    return !dirtyRows_.empty() || !dirtyValues_.empty() || oldPreferencesRead_ ||
            std::ranges::any_of(tables_, [](const auto& table) { return !table.second.inFile; });
 }
 
@@ -170,12 +234,14 @@ void SaveFile::Put(const TableLayout& table, TableRow row) {
     dirtyRows_.emplace(table.name, key);
 }
 
-const PreferenceValue* SaveFile::Value(std::string_view key) const {
+const PreferenceValue* SaveFile::Value(std::string_view key) {
+    TakeOver(key);
     const auto entry = values_.find(key);
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
 void SaveFile::SetValue(std::string_view key, PreferenceValue value) {
+    TakeOver(key);
     const auto old = values_.find(key);
     if (old != values_.end() && old->second == value) return;
     if (batches_ > 0) {
@@ -187,6 +253,7 @@ void SaveFile::SetValue(std::string_view key, PreferenceValue value) {
 }
 
 void SaveFile::DeleteValue(std::string_view key) {
+    TakeOver(key);
     const auto old = values_.find(key);
     if (old == values_.end()) return;
     if (batches_ > 0) journal_.push_back({.valueKey = std::string(key), .value = old->second});
@@ -241,7 +308,8 @@ void SaveFile::Flush() {
                   [&] { database_->InsertRow(*table.layout, row->second, true); });
         }
         for (const std::string& key : dirtyValues_) {
-            const PreferenceValue* value = Value(key);
+            const auto found = values_.find(key);
+            const PreferenceValue* value = found == values_.end() ? nullptr : &found->second;
             Write(fault_ ? "preference " + key : "",
                   [&] { value ? database_->SetPreference(key, *value) : database_->DeletePreference(key); });
         }

@@ -112,6 +112,8 @@ Routine LoadingScreen::HandOver() {
 
     co_await kStep;
     game.tutorial->Init();
+    // Everything that restores itself from a preference has asked for it by now.
+    SaveFile::Current().LeaveUnusedOldValues();
     Input::MuteMovementKeys(false);
     Owner().SetActive(false);
     playAreaAudioSource->SetEnabled(true);

@@ -35,6 +35,7 @@ void Tutorial::Start() {
 }
 
 void Tutorial::Init() {
+    ReadIntroMarks();
     GameManager& game = *GameManager::instance;
     if (!IsDone(kFirstMoneyKey)) {
         game.moneyStockPile->Seed(kFirstCash, kFirstCashShown);

@@ -62,6 +62,9 @@ private:
     void Hide(std::initializer_list<Arrow> hidden) const;
     void Show(Arrow arrow) const { arrows[arrow]->SetActive(true); }
 
+    /// Asks for the marks of the intros at the start, as everything else that restores itself does, so that those of
+    /// an older save are taken over with the rest.
+    static void ReadIntroMarks();
     void BeginIntro(std::string_view key, VirtualCamera& camera, Object& target, void (Tutorial::*next)(), float delay);
     void ShowCallT();
     void OnCameraCall();

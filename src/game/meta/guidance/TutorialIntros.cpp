@@ -17,6 +17,11 @@ constexpr float kShortDelay = 0.5f;
 constexpr float kHold = 2;
 constexpr float kVipHold = 4;
 
+constexpr std::string_view kCallKey = "callTutorialDone";
+constexpr std::string_view kVipKey = "VipTutorialDone";
+constexpr std::string_view kVloggerKey = "VeloggerTutorialDone";
+constexpr std::string_view kDeliveryKey = "DeliveryGuyTutorialDone";
+
 void PanTo(VirtualCamera& camera, float hold) {
     camera.Owner().SetActive(true);
     CameraPanningManager::instance->TriggerCameraTransition(camera, hold);
@@ -25,19 +30,23 @@ void PanTo(VirtualCamera& camera, float hold) {
 }  // namespace
 
 void Tutorial::ShowCallTutorial(Object& target) {
-    BeginIntro("callTutorialDone", *CallCamera, target, &Tutorial::ShowCallT, kCallDelay);
+    BeginIntro(kCallKey, *CallCamera, target, &Tutorial::ShowCallT, kCallDelay);
 }
 
 void Tutorial::ShowVIPTutorial(Object& target) {
-    BeginIntro("VipTutorialDone", *VIPCamera, target, &Tutorial::OnCameraVIP, kVipDelay);
+    BeginIntro(kVipKey, *VIPCamera, target, &Tutorial::OnCameraVIP, kVipDelay);
 }
 
 void Tutorial::ShowVloggerTutorial(Object& target) {
-    BeginIntro("VeloggerTutorialDone", *VeloggerGuyCamera, target, &Tutorial::OnCameraVelogger, kShortDelay);
+    BeginIntro(kVloggerKey, *VeloggerGuyCamera, target, &Tutorial::OnCameraVelogger, kShortDelay);
 }
 
 void Tutorial::ShowDeliveryGuyutorial(Object& target) {
-    BeginIntro("DeliveryGuyTutorialDone", *DeliveryGuyCamera, target, &Tutorial::OnCameraDelivery, kShortDelay);
+    BeginIntro(kDeliveryKey, *DeliveryGuyCamera, target, &Tutorial::OnCameraDelivery, kShortDelay);
+}
+
+void Tutorial::ReadIntroMarks() {
+    for (const std::string_view key : {kCallKey, kVipKey, kVloggerKey, kDeliveryKey}) GameConstants::IsDone(key);
 }
 
 void Tutorial::BeginIntro(std::string_view key, VirtualCamera& camera, Object& target, void (Tutorial::*next)(),
