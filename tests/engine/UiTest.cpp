@@ -3,6 +3,7 @@
 #include "engine/ui/CoversBillboards.h"
 #include "engine/ui/PanelLine.h"
 #include "engine/ui/Placement.h"
+#include "engine/ui/PointsAtPlace.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineFixture.h"
 
@@ -259,53 +260,104 @@ TEST_F(UiTest, PanelsThatOpenByThemselvesComeUpOneAtATime) {
     EXPECT_TRUE(tips.canvas.IsShown()) << "a press opened it over the other";
 }
 
-TEST_F(UiTest, ABubbleStepsAsideFromTheFigureToASideInsideTheScreenAndOffOtherBubbles) {
-    // Looking along +z, from as far as the play camera, at the height of a bubble over a head.
-    constexpr float kDepth = 30;
-    Camera::Current().SetShot({{0, 1.5f, -kDepth}, kNoRotation});
-    const auto groundAt = [&](float pixelX) {
+/// Looks along +z at the height of a bubble over a head, from as far as the play camera, with a figure to keep clear.
+class BillboardsTest : public UiTest {
+protected:
+    static constexpr float kDepth = 30;
+
+    BillboardsTest() {
+        Camera::Current().SetShot({{0, 1.5f, -kDepth}, kNoRotation});
+        Ui::Current().keepClear = {.figure = figure, .height = 2, .halfWidth = 0.4f};
+    }
+
+    /// On the ground at this height of the screen.
+    static Vec3 GroundAt(float pixelX) {
         const Ray ray = Camera::Current().ScreenRay({pixelX, 480});
         return ray.At(kDepth / ray.direction.z) * Vec3(1, 0, 1);
-    };
-    Object& figure = Scene::Root().AddChild("Figure");
-    Ui::Current().keepClear = {.figure = figure, .height = 2, .halfWidth = 0.4f};
-    Canvas& bubble = AddBillboard(Scene::Root(), {}, "Bubble");
-    AddBubble(bubble.Owner());
-    Canvas& neighbour = AddBillboard(Scene::Root(), {}, "Neighbour");
-    AddBubble(neighbour.Owner());
+    }
 
-    // The bubble starts a little to the side of the figure's middle that it would take; the neighbour, if any, stands
-    // where it would land on that side.
+    Canvas& AddBubbleAt(const Vec3& place) {
+        Canvas& bubble = AddBillboard(Scene::Root(), place, "Bubble");
+        AddBubble(bubble.Owner());
+        return bubble;
+    }
+
+    /// Whether it is drawn over the place that it speaks for, or just beside it: within a tenth of its width.
+    static bool StandsOverItsPlace(const Canvas& billboard) {
+        constexpr float kBesideShare = 0.1f;
+        const Region seen = ScreenBoundsOf(billboard);
+        const float beside = kBesideShare * seen.Size().x;
+        const float x = PointOnScreen(billboard.Owner().Position())->x;
+        return x >= seen.min.x - beside && x <= seen.max.x + beside;
+    }
+
+    Object& figure = Scene::Root().AddChild("Figure");
+};
+
+TEST_F(BillboardsTest, ABubbleStepsAsideFromTheFigureOnlySoFarAsItStillStandsOverWhatItSpeaksFor) {
+    constexpr float kAbove = 1;
+    constexpr float kBesideFigure = 1.2f;
+    constexpr float kWalk = 4;
+    constexpr int kSteps = 80;
+    Canvas& bubble = AddBubbleAt(GroundAt(270) + kUp * kAbove);
+
+    // The figure walks past it from its right to its left, and once it has passed, stands beside it.
+    int seenAside = 0;
+    int hidden = 0;
+    for (int step = 0; step <= kSteps; ++step) {
+        figure.SetPosition(GroundAt(270) + kRight * (kWalk / 2 - kWalk * static_cast<float>(step) / kSteps));
+        Step();
+        if (!bubble.IsShown()) {
+            ++hidden;
+            continue;
+        }
+        EXPECT_FALSE(ScreenBoundsOf(bubble).Overlaps(Ui::Current().KeptClear())) << "at step " << step;
+        EXPECT_TRUE(StandsOverItsPlace(bubble)) << "drifted off at step " << step;
+        if (bubble.sideways == 0) continue;
+        ++seenAside;
+        // Its tail goes on pointing at its place, as far as the bubble's straight edge reaches.
+        const float place = PointOnScreen(bubble.Owner().Position())->x;
+        const float middle = ScreenBoundsOf(bubble).Center().x;
+        const float tail = ScreenBoundsOf(bubble.Owner().GetAll<PointsAtPlace>().back()->Owner()).Center().x;
+        EXPECT_LT(glm::abs(tail - place), glm::abs(middle - place)) << "at step " << step;
+    }
+    EXPECT_GT(seenAside, 0) << "it stepped aside while the figure came near";
+    EXPECT_GT(hidden, 0) << "it waited out of sight while the figure stood under it";
+
+    figure.SetPosition(bubble.Owner().Position() * Vec3(1, 0, 1) - kRight * kBesideFigure);
+    Step(30);
+    EXPECT_TRUE(bubble.IsShown());
+    const float sideways = bubble.sideways;
+    Step(10);
+    EXPECT_EQ(bubble.sideways, sideways) << "it holds still";
+}
+
+// Bubbles over people who stand close together, as in a line or round a table, and a sign beside them.
+TEST_F(BillboardsTest, LabelsThatMeetStepApartWhileTheyCanStillStandOverTheirPlacesAndTakeTurnsOtherwise) {
+    figure.SetPosition(GroundAt(40));
     const struct {
-        const char* where;
-        float figureX;
-        float nearer;
-        bool neighbourThere;
-        float expectedSide;
+        const char* what;
+        std::vector<float> pixelsX;
+        int leastShown;
     } cases[] = {
-        {"in the open", 270, 1, false, 1},
-        {"with a neighbour on its side", 270, 1, true, -1},
-        {"by the screen's left edge", 40, -1, false, 1},
-        {"by the screen's right edge", 500, 1, false, -1},
+        {"two that need to step a little apart", {230, 320}, 2},
+        {"three close together", {250, 270, 290}, 1},
+        {"two on one place", {270, 270}, 1},
     };
-    for (const auto& [where, figureX, nearer, neighbourThere, expectedSide] : cases) {
-        const Vec3 place = groundAt(figureX);
-        figure.SetPosition(place);
-        bubble.Owner().SetPosition(place + Vec3(nearer * 0.1f, 1, 0));
-        neighbour.Owner().SetActive(neighbourThere);
-        neighbour.Owner().SetPosition(place + Vec3(nearer * 2, 1, 0));
-        // Long enough to cross over and pop in there.
-        Step(30);
-        const Region seen = ScreenBoundsOf(bubble);
-        const Region keptClear = Ui::Current().KeptClear();
-        EXPECT_FALSE(seen.Overlaps(keptClear)) << where;
-        EXPECT_EQ(seen.Center().x > keptClear.Center().x ? 1 : -1, expectedSide) << where;
-        EXPECT_EQ(seen.Within({Vec2(0), Input::ScreenSize()}), seen) << where << " is cut at the screen's edge";
-        EXPECT_FALSE(neighbourThere && seen.Overlaps(ScreenBoundsOf(neighbour))) << where;
-        const float sideways = bubble.sideways;
-        Step(10);
-        EXPECT_EQ(bubble.sideways, sideways) << where << ": it holds still";
-        EXPECT_TRUE(bubble.IsShown()) << where;
+    for (const auto& [what, pixelsX, leastShown] : cases) {
+        std::vector<Canvas*> labels;
+        for (const float x : pixelsX) labels.push_back(&AddBubbleAt(GroundAt(x) + kUp));
+        Step(3);
+        std::vector<Region> seen;
+        for (const Canvas* label : labels) {
+            if (!label->IsShown()) continue;
+            EXPECT_TRUE(StandsOverItsPlace(*label)) << what;
+            for (const Region& other : seen) EXPECT_FALSE(ScreenBoundsOf(*label).Overlaps(other)) << what;
+            seen.push_back(ScreenBoundsOf(*label));
+        }
+        EXPECT_GE(seen.size(), static_cast<std::size_t>(leastShown)) << what;
+        for (Canvas* label : labels) label->Owner().Destroy();
+        Step();
     }
 }
 

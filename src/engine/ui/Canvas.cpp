@@ -34,7 +34,7 @@ Frame Canvas::RootFrame() const {
     if (space == CanvasSpace::Plane)
         return {camera.ViewProjection() *
                 Compose(owner.Position(), owner.Rotation(), owner.Scale() / kUnitsPerWorldUnit)};
-    const Vec3 place = owner.Position() + camera.Rotation() * kRight * sideways;
+    const Vec3 place = owner.Position() + camera.Rotation() * (kRight * sideways - kUp * lowered);
     return {camera.ViewProjection() * Compose(place, camera.Rotation(), owner.Scale() / kUnitsPerWorldUnit)};
 }
 

@@ -38,8 +38,9 @@ public:
     /// Kept from sight and from presses while it waits for its turn, without being disabled.
     bool heldBack = false;
     CanvasSpace space;
-    /// World units along the screen's x by which a billboard is drawn aside from its place.
+    /// World units along the screen's x by which a billboard is drawn aside from its place, and down the screen.
     float sideways = 0;
+    float lowered = 0;
 };
 
 }  // namespace brumvale

@@ -1,6 +1,7 @@
 #include "engine/ui/GivesWay.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,13 @@ constexpr float kSteadySeconds = 0.6f;
 /// How bad a place is for a billboard that steps aside: out of sight is worse than on another billboard.
 enum Crowding : int { kClear, kOnAnother, kOutOfSight };
 
+/// Left between two billboards, as a share of the width of the one that steps off the other.
+constexpr float kApartShare = 0.05f;
+/// Just under or over the figure, a billboard rather moves this share of its height down towards its place, or up
+/// from it, than far aside.
+constexpr float kDropShare = 0.5f;
+constexpr float kRiseShare = 0.25f;
+
 /// Pixels on the screen's x that a world unit there makes.
 float PixelsPerUnit(const Vec3& place) {
     const Camera& camera = Camera::Current();
@@ -37,13 +45,25 @@ void GivesWay::Awake() {
     Ui::Current().Register(*this);
 }
 
+void GivesWay::Carry(PointsAtPlace& tail) {
+    tails_.emplace_back(tail);
+    tail.Follow(canvas_ ? canvas_->sideways : 0);
+}
+
 void GivesWay::OnEnable() {
     canvas_->heldBack = true;
+}
+
+Region GivesWay::Riding() const {
+    const Canvas& canvas = *canvas_;
+    if (!canvas.IsShown() || !Ui::Current().keepClear.Carries(Owner())) return {};
+    return ScreenBoundsOf(canvas);
 }
 
 Region GivesWay::Measure() {
     Canvas& canvas = *canvas_;
     canvas.sideways = 0;
+    canvas.lowered = 0;
     if (!canvas.IsLive() || Ui::Current().keepClear.Carries(Owner())) return {};
     const std::optional<Vec2> anchor = PointOnScreen(Owner().Position());
     // With its size to spare on every side, for what it may have grown since.
@@ -56,6 +76,36 @@ Region GivesWay::Measure() {
     return bounds;
 }
 
+std::optional<float> GivesWay::Nudge(const Region& box, const Region& keepOut, const Sidestep::Crowding& crowding) {
+    if (box.IsEmpty() || !Sidestep::IsInWay(box, keepOut)) return std::nullopt;
+    // A pixel more than the least that takes it out of the way.
+    const float gap = Sidestep::Gap(box) + 1;
+    const float height = box.Size().y;
+    std::optional<float> least;
+    for (const float lift : {keepOut.min.y - gap - box.max.y, keepOut.max.y + gap - box.min.y}) {
+        const bool within = lift < 0 ? -lift <= kDropShare * height : lift <= kRiseShare * height;
+        const Region moved = box.Moved({0, lift});
+        const bool better = !least || glm::abs(lift) < glm::abs(*least);
+        if (within && better && !Sidestep::IsInWay(moved, keepOut) && crowding(moved) == kClear) least = lift;
+    }
+    return least;
+}
+
+std::optional<float> GivesWay::StepOff(const Region& placed, const Region& keepOut, const std::vector<Region>& taken,
+                                       const Sidestep::Crowding& crowding) {
+    const float gap = kApartShare * placed.Size().x;
+    std::optional<float> least;
+    for (const Region& other : taken) {
+        if (!placed.Overlaps(other)) continue;
+        for (const float step : {other.max.x + gap - placed.min.x, other.min.x - gap - placed.max.x}) {
+            const Region moved = placed.Moved({step, 0});
+            const bool better = !least || glm::abs(step) < glm::abs(*least);
+            if (better && crowding(moved) == kClear && !Sidestep::IsInWay(moved, keepOut)) least = step;
+        }
+    }
+    return least;
+}
+
 Region GivesWay::Place(const Region& box, const Region& keepOut, const Surroundings& around) {
     Canvas& canvas = *canvas_;
     crossingLeft_ = glm::max(0.0f, crossingLeft_ - Time::Delta());
@@ -63,19 +113,45 @@ Region GivesWay::Place(const Region& box, const Region& keepOut, const Surroundi
     const auto overlapsAny = [](const Region& placed, const std::vector<Region>& others) {
         return std::ranges::any_of(others, [&](const Region& other) { return placed.Overlaps(other); });
     };
+    const std::optional<Vec2> anchor = PointOnScreen(Owner().Position());
     const auto crowding = [&](const Region& placed) {
-        if (placed.Within(Screen()) != placed || overlapsAny(placed, around.covered)) return kOutOfSight;
+        // It stands over its place, and so over whoever or whatever it speaks for, while the place is under it or
+        // just beside it: stepped any further aside, it reads as the label of what it floats over then.
+        const float beside = Sidestep::Gap(placed);
+        const bool tied = !anchor || (anchor->x >= placed.min.x - beside && anchor->x <= placed.max.x + beside);
+        if (!tied || placed.Within(Screen()) != placed || overlapsAny(placed, around.covered)) return kOutOfSight;
         return overlapsAny(placed, around.taken) ? kOnAnother : kClear;
     };
-    const float pixels = box.IsEmpty() ? 0 : sidestep_.Offset(box, keepOut, crowding, steadyLeft_ == 0);
+    const std::optional<float> lift = Nudge(box, keepOut, crowding);
+    Vec2 shift{0};
+    if (lift) {
+        shift.y = *lift;
+        sidestep_ = {};
+    } else if (!box.IsEmpty()) {
+        shift.x = sidestep_.Offset(box, keepOut, crowding, steadyLeft_ == 0);
+    }
     if (box.IsEmpty()) sidestep_ = {};
     if (sidestep_.Crossed()) crossingLeft_ = kCrossingSeconds;
-    if (sidestep_.Crossed() || (pixels != 0 && !aside_)) steadyLeft_ = kSteadySeconds;
-    aside_ = pixels != 0;
+    if (sidestep_.Crossed() || (shift.x != 0 && !aside_)) steadyLeft_ = kSteadySeconds;
+    aside_ = shift.x != 0;
+    // Off the billboards placed before it, or else out of sight until there is room for it: a label on a label reads
+    // as neither.
+    Region placed = box.Moved(shift);
+    if (!placed.IsEmpty() && crowding(placed) == kOnAnother) {
+        if (const std::optional<float> step = StepOff(placed, keepOut, around.taken, crowding)) {
+            shift.x += *step;
+            placed = placed.Moved({*step, 0});
+        }
+    }
     const float perUnit = PixelsPerUnit(Owner().Position());
-    if (perUnit > 0) canvas.sideways = pixels / perUnit;
-    const Region placed = box.Moved({pixels, 0});
-    const bool outOfSight = !placed.IsEmpty() && crowding(placed) == kOutOfSight;
+    if (perUnit > 0) {
+        canvas.sideways = shift.x / perUnit;
+        canvas.lowered = -shift.y / perUnit;
+    }
+    for (PointsAtPlace* tail : tails_) {
+        if (tail) tail->Follow(canvas.sideways);
+    }
+    const bool outOfSight = !placed.IsEmpty() && crowding(placed) != kClear;
     canvas.heldBack = crossingLeft_ > 0 || outOfSight;
     return outOfSight ? Region{} : placed;
 }

@@ -49,7 +49,11 @@ bool KeepClear::Carries(const Object& object) const {
 }
 
 bool Sidestep::IsInWay(const Region& box, const Region& keepOut) {
-    return box.Grown(kGapShare * box.Size().x).Overlaps(keepOut);
+    return box.Grown(Gap(box)).Overlaps(keepOut);
+}
+
+float Sidestep::Gap(const Region& box) {
+    return kGapShare * box.Size().x;
 }
 
 float Sidestep::Offset(const Region& box, const Region& keepOut, const Crowding& crowding, bool settled) {
@@ -58,7 +62,7 @@ float Sidestep::Offset(const Region& box, const Region& keepOut, const Crowding&
         side_ = 0;
         return 0;
     }
-    const float gap = kGapShare * box.Size().x;
+    const float gap = Gap(box);
     const auto offsetTo = [&](int side) {
         return side > 0 ? keepOut.max.x + gap - box.min.x : keepOut.min.x - gap - box.max.x;
     };

@@ -43,6 +43,8 @@ public:
 
     /// Whether `box` covers `keepOut`, or comes too near it.
     static bool IsInWay(const Region& box, const Region& keepOut);
+    /// How near is too near, for `box`.
+    static float Gap(const Region& box);
 
     /// The pixels to move `box` by, 0 when it leaves `keepOut` uncovered. Without `crowding`, either side is as good.
     /// Until it has `settled` on its side, it goes over only for a less crowded place, not because the region passed.

@@ -112,6 +112,10 @@ const std::vector<Region>& Ui::Covered() {
 void Ui::PlaceBillboards() {
     const Region& keepOut = KeptClear();
     GivesWay::Surroundings around{.covered = Covered()};
+    for (const GivesWay* billboard : givingWay_) {
+        if (!billboard || !billboard->IsLive()) continue;
+        if (const Region riding = billboard->Riding(); !riding.IsEmpty()) around.taken.push_back(riding);
+    }
     std::vector<std::pair<GivesWay*, Region>> inWay;
     for (GivesWay* billboard : givingWay_) {
         if (!billboard || !billboard->IsLive()) continue;

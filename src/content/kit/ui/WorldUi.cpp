@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/Containers.h"
 #include "engine/ui/GivesWay.h"
+#include "engine/ui/PointsAtPlace.h"
 #include "engine/ui/PopIn.h"
 
 namespace brumvale::ui {
@@ -9,9 +10,11 @@ namespace {
 
 constexpr float kPopFrom = 0.3f;
 
-void AddTail(Object& bubble, float drop, Color color) {
+/// `reach` is how far it may slide from the middle of the bubble's bottom edge to point at what the bubble speaks for.
+void AddTail(Object& bubble, float drop, Color color, float reach) {
     Image& tail = AddPlate(bubble, Bottom(0, 2 - drop, 34, 34), color, 7);
     tail.Owner().SetLocalRotation(Euler(0, 0, 45));
+    tail.Owner().Add<PointsAtPlace>(reach);
 }
 
 }  // namespace
@@ -34,10 +37,12 @@ Object& AddBubble(Object& billboard, Vec2 size, Color color) {
     Object& bubble = AddElement(billboard, At(0, kTailLength, size.x, size.y), "Bubble");
     bubble.Get<Rect>()->pivot.y = 0;
     bubble.Add<PopIn>(kPopFrom);
+    // Where the corners start to round.
+    const float reach = glm::max(0.0f, size.x / 2 - kRadius);
     AddPlate(bubble, Inset(0, kDrop, 0, -kDrop), LipColor(color), kRadius);
-    AddTail(bubble, kDrop, LipColor(color));
+    AddTail(bubble, kDrop, LipColor(color), reach);
     AddPlate(bubble, Stretch(), color, kRadius);
-    AddTail(bubble, 0, color);
+    AddTail(bubble, 0, color, reach);
     return bubble;
 }
 
