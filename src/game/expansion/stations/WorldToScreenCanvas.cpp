@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -110,10 +111,12 @@ void WorldToScreenCanvas::PlaceButton() {
     const float aside = buttonSidestep.Offset(button.ScreenBounds(), Ui::Current().KeptClear());
     if (aside != 0) button.SetScreenPoint(inside + Vec2(aside, 0));
     // Half under a corner button or a balance, it would be hard to see and to tap: it waits beside them instead, as far
-    // from them as from the edges.
+    // from them as from the edges, and never back on the player.
     const Vec2 margin = kEdgeMargin * pixels.Size() / screen.box.Size();
     const Region bounds{pixels.min + margin, pixels.max - margin};
-    const Vec2 off = OffCovers(button.ScreenBounds(), Ui::Current().Covered(), bounds, margin);
+    std::vector<Region> covers = Ui::Current().Covered();
+    covers.push_back(Ui::Current().KeptClear());
+    const Vec2 off = OffCovers(button.ScreenBounds(), covers, bounds, margin);
     if (off != Vec2(0)) button.SetScreenPoint(button.ScreenPoint() + off);
 }
 
