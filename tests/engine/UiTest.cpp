@@ -332,6 +332,31 @@ TEST_F(BillboardsTest, ABubbleStepsAsideFromTheFigureOnlySoFarAsItStillStandsOve
     EXPECT_EQ(bubble.sideways, sideways) << "it holds still";
 }
 
+// The player's own "MAX" over his load, and a machine's just over it, would read as a stack of them.
+TEST_F(BillboardsTest, ASignJustOverOneThatRidesOnTheFigureWaitsUntilThereIsAirBetweenThem) {
+    constexpr float kOverHead = 0.5f;
+    figure.SetPosition(GroundAt(270));
+    Canvas& riding = AddBillboard(figure, kUp * kOverHead, "Riding");
+    AddBubble(riding.Owner());
+    Step(3);
+    ASSERT_TRUE(riding.IsShown());
+    const Region carried = ScreenBoundsOf(riding);
+    const float height = riding.Owner().Position().y - figure.Position().y;
+    const struct {
+        const char* where;
+        float above;
+        bool shown;
+    } cases[] = {{"just over it", 2.2f, false}, {"well over it", 5.5f, true}};
+    for (const auto& [where, above, shown] : cases) {
+        Canvas& sign = AddBubbleAt(figure.Position() + kUp * (height + above));
+        Step(3);
+        EXPECT_EQ(sign.IsShown(), shown) << where;
+        EXPECT_FALSE(ScreenBoundsOf(sign).Overlaps(carried)) << where;
+        sign.Owner().Destroy();
+        Step();
+    }
+}
+
 // Bubbles over people who stand close together, as in a line or round a table, and a sign beside them.
 TEST_F(BillboardsTest, LabelsThatMeetStepApartWhileTheyCanStillStandOverTheirPlacesAndTakeTurnsOtherwise) {
     figure.SetPosition(GroundAt(40));

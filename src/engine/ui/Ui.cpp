@@ -18,6 +18,8 @@ constexpr float kDragThreshold = 24;
 /// The HUD seldom moves, and measuring it costs as much as placing every billboard: what covers billboards is measured
 /// again after so many frames, or at once when any of it comes or goes or the screen changes its size.
 constexpr std::int64_t kCoversMeasuredEvery = 4;
+/// Kept clear over a billboard that rides on the figure, as a share of its height.
+constexpr float kAirOverRiding = 1.5f;
 
 /// Adds `member` to `list`, and lets go of those that are gone.
 template <class T>
@@ -112,9 +114,13 @@ const std::vector<Region>& Ui::Covered() {
 void Ui::PlaceBillboards() {
     const Region& keepOut = KeptClear();
     GivesWay::Surroundings around{.covered = Covered()};
+    // With air above it: a sign just over his own reads as a stack of them.
     for (const GivesWay* billboard : givingWay_) {
         if (!billboard || !billboard->IsLive()) continue;
-        if (const Region riding = billboard->Riding(); !riding.IsEmpty()) around.taken.push_back(riding);
+        if (Region riding = billboard->Riding(); !riding.IsEmpty()) {
+            riding.max.y += kAirOverRiding * riding.Size().y;
+            around.taken.push_back(riding);
+        }
     }
     std::vector<std::pair<GivesWay*, Region>> inWay;
     for (GivesWay* billboard : givingWay_) {
