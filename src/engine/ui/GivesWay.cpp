@@ -23,6 +23,15 @@ enum Crowding : int { kClear, kOnAnother, kOutOfSight };
 
 /// Left between two billboards, as a share of the width of the one that steps off the other.
 constexpr float kApartShare = 0.05f;
+/// How far into one another the top and bottom edges of two billboards may reach, as a share of the height of one:
+/// there, the edge of a label's box is the air over and under its letters.
+constexpr float kTouchShare = 0.15f;
+
+/// Whether `box` lies on `other` further than their edges may touch.
+bool LiesOn(const Region& box, const Region& other) {
+    const Region both = box.Within(other);
+    return !both.IsEmpty() && both.Size().y > kTouchShare * glm::min(box.Size().y, other.Size().y);
+}
 /// Just under or over the figure, a billboard rather moves this share of its height down towards its place, or up
 /// from it, than far aside.
 constexpr float kDropShare = 0.5f;
@@ -96,7 +105,7 @@ std::optional<float> GivesWay::StepOff(const Region& placed, const Region& keepO
     const float gap = kApartShare * placed.Size().x;
     std::optional<float> least;
     for (const Region& other : taken) {
-        if (!placed.Overlaps(other)) continue;
+        if (!LiesOn(placed, other)) continue;
         for (const float step : {other.max.x + gap - placed.min.x, other.min.x - gap - placed.max.x}) {
             const Region moved = placed.Moved({step, 0});
             const bool better = !least || glm::abs(step) < glm::abs(*least);
@@ -120,7 +129,9 @@ Region GivesWay::Place(const Region& box, const Region& keepOut, const Surroundi
         const float beside = Sidestep::Gap(placed);
         const bool tied = !anchor || (anchor->x >= placed.min.x - beside && anchor->x <= placed.max.x + beside);
         if (!tied || placed.Within(Screen()) != placed || overlapsAny(placed, around.covered)) return kOutOfSight;
-        return overlapsAny(placed, around.taken) ? kOnAnother : kClear;
+        const bool onAnother =
+            std::ranges::any_of(around.taken, [&](const Region& other) { return LiesOn(placed, other); });
+        return onAnother ? kOnAnother : kClear;
     };
     const std::optional<float> lift = Nudge(box, keepOut, crowding);
     Vec2 shift{0};
