@@ -230,6 +230,8 @@ public:
 
     void WaitWhenBusy() { database_.setBusyTimeout(Checkpointer::kWaitForWriterMs); }
 
+    bool WaitForItsLog() { return checkpointer_ && checkpointer_->Wait(); }
+
 private:
     static int LogGrew(void* connection, sqlite3* database, const char* name, int pages) {
         Checkpointer& checkpointer = *static_cast<Connection*>(connection)->checkpointer_;
@@ -368,6 +370,10 @@ std::vector<TableRow> Database::All(const TableLayout& table) {
 bool Database::IsBusy(const std::exception& error) {
     const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
     return failure && failure->getErrorCode() == SQLITE_BUSY;
+}
+
+bool Database::WaitForItsLog() {
+    return connection_->WaitForItsLog();
 }
 
 void Database::WaitWhenBusy() {

@@ -291,41 +291,54 @@ void SaveFile::Write(std::string_view what, const std::function<void()>& write) 
     write();
 }
 
+void SaveFile::WritePending() {
+    Database::Transaction transaction(*database_);
+    for (const std::string& name : tableOrder_) {
+        const Rows& table = tables_.at(name);
+        if (!table.inFile) Write("table " + name, [&] { database_->Create(*table.layout); });
+    }
+    for (const auto& [name, key] : dirtyRows_) {
+        const Rows& table = tables_.at(name);
+        const auto row = table.rows.find(key);
+        // A row that an abandoned batch had added is absent from the file too.
+        if (row == table.rows.end()) continue;
+        Write(fault_ ? fmt::format("{} {}", name, key) : "",
+              [&] { database_->InsertRow(*table.layout, row->second, true); });
+    }
+    for (const std::string& key : dirtyValues_) {
+        const auto found = values_.find(key);
+        const PreferenceValue* value = found == values_.end() ? nullptr : &found->second;
+        Write(fault_ ? "preference " + key : "",
+              [&] { value ? database_->SetPreference(key, *value) : database_->DeletePreference(key); });
+    }
+    Write("commit", [&] { transaction.Commit(); });
+}
+
+void SaveFile::Fail(const std::exception& error) {
+    // Another program that writes for a moment is waited out for a frame or two; one that stays is told.
+    if (Database::IsBusy(error) && ++busyTries_ < kQuietBusyTries) return;
+    if (!problem_) Log::Warning("Cannot save progress to {}: {}", path_.string(), error.what());
+    problem_ = error.what();
+}
+
 void SaveFile::Flush() {
     if (!database_ || crashed_ || !Pending()) return;
-    try {
-        Database::Transaction transaction(*database_);
-        for (const std::string& name : tableOrder_) {
-            const Rows& table = tables_.at(name);
-            if (!table.inFile) Write("table " + name, [&] { database_->Create(*table.layout); });
+    for (bool retried = false;; retried = true) {
+        try {
+            WritePending();
+            break;
+        } catch (const Crash&) {
+            // As after a kill, the file holds what the last commit left, and nothing more is written to it.
+            crashed_ = true;
+            database_.reset();
+            return;
+        } catch (const std::exception& error) {
+            // The file's own log being started afresh on the checkpointer's thread keeps it busy for a moment: once
+            // that is done, the changes are written at once.
+            if (!retried && Database::IsBusy(error) && database_->WaitForItsLog()) continue;
+            Fail(error);
+            return;
         }
-        for (const auto& [name, key] : dirtyRows_) {
-            const Rows& table = tables_.at(name);
-            const auto row = table.rows.find(key);
-            // A row that an abandoned batch had added is absent from the file too.
-            if (row == table.rows.end()) continue;
-            Write(fault_ ? fmt::format("{} {}", name, key) : "",
-                  [&] { database_->InsertRow(*table.layout, row->second, true); });
-        }
-        for (const std::string& key : dirtyValues_) {
-            const auto found = values_.find(key);
-            const PreferenceValue* value = found == values_.end() ? nullptr : &found->second;
-            Write(fault_ ? "preference " + key : "",
-                  [&] { value ? database_->SetPreference(key, *value) : database_->DeletePreference(key); });
-        }
-        Write("commit", [&] { transaction.Commit(); });
-    } catch (const Crash&) {
-        // As after a kill, the file holds what the last commit left, and nothing more is written to it.
-        crashed_ = true;
-        database_.reset();
-        return;
-    } catch (const std::exception& error) {
-        // While the file's log is started afresh on another thread: the changes are written in the next frame. A file
-        // that stays busy is held by another program, and the player is told.
-        if (Database::IsBusy(error) && ++busyTries_ < kQuietBusyTries) return;
-        if (!problem_) Log::Warning("Cannot save progress to {}: {}", path_.string(), error.what());
-        problem_ = error.what();
-        return;
     }
 
     busyTries_ = 0;

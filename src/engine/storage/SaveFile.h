@@ -148,6 +148,10 @@ private:
     void ImportOldPreferences();
     void TakeOver(std::string_view key);
     void Write(std::string_view what, const std::function<void()>& write);
+    /// Writes what changed in one transaction, or throws.
+    void WritePending();
+    /// Keeps a failure in `Problem`, except a moment's busy file.
+    void Fail(const std::exception& error);
     void Restore(std::size_t mark);
 
     std::filesystem::path folder_;
