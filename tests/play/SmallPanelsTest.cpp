@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/meta/effects/LookAtCamera.h"
 #include "game/meta/effects/MoveAndRotate.h"
 #include "game/meta/effects/RaycastCanvasOpener.h"
@@ -63,6 +64,7 @@ TEST_F(SmallPanels, TheMascotFacesTheCameraAndPlaysItsCommercialAtEveryTap) {
     for (int showing = 0; showing < 2; ++showing) {
         tapAt(place + kUp);
         EXPECT_TRUE(opener.targetCanvas->IsActive());
+        EXPECT_TRUE(opener.targetCanvas->Get<Canvas>()->IsShown()) << "the commercial is seen with its Tap me!";
         Advance(3);
         EXPECT_FALSE(opener.targetCanvas->IsActive());
     }

@@ -43,11 +43,19 @@ Model Star() {
     return star;
 }
 
+/// The "Tap me!" over its head rather than on the floor before it, which lies at the screen's lower edge when the
+/// mascot does.
+constexpr float kTagHeight = 3.3f;
+const Vec2 kTagSize{260, 80};
+
 /// A strip of pictures in a bubble, one after the other. It is gone when they have all been shown.
 Object& AddCommercial(Object& mascot) {
     constexpr std::string_view kFrames[] = {"🥣", "🔥", "🍩", "😋"};
     constexpr float kFrameSeconds = 0.8f;
-    Object& screen = AddBillboard(mascot, {0, 3.2f, 0}, "Commercial").Owner();
+    // Over the "Tap me!" that stays while it plays, with its tail on the label's top.
+    constexpr float kAir = 0.05f;
+    const float overTheLabel = kTagHeight + kTagSize.y / 2 / Canvas::kUnitsPerWorldUnit + kAir;
+    Object& screen = AddBillboard(mascot, {0, overTheLabel, 0}, "Commercial").Owner();
     Object& bubble = AddBubble(screen, {220, 190});
     Clip film = Clip::Once(kFrameSeconds * std::size(kFrames));
     float at = 0;
@@ -80,11 +88,8 @@ void BuildMascot(const Shop& shop) {
     auto& tag = mascot.Add<MachineProximityUI>();
     tag.canvasSpawnPoint = mascot.AddChild("Tag");
     tag.canvasPrefab = {"Tap me", [](Object& label) {
-                            // Over its head rather than on the floor before it, which lies at the screen's lower edge
-                            // when the mascot does.
-                            constexpr float kOverTheStar = 3.3f;
-                            AddOutlinedLabel(AddBillboard(label, kUp * kOverTheStar, "Tap me").Owner(), Sized(260, 80),
-                                             "Tap me!", 52);
+                            AddOutlinedLabel(AddBillboard(label, kUp * kTagHeight, "Tap me").Owner(),
+                                             Sized(kTagSize.x, kTagSize.y), "Tap me!", 52);
                         }};
 
     auto& opener = mascot.Add<RaycastCanvasOpener>();
