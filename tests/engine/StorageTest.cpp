@@ -66,7 +66,10 @@ protected:
             for (int key = 0; key < keys; ++key)
                 Prefs().SetString(fmt::format("key {}", key), fmt::format("{:100}", frame));
             Step();
-            failed += SaveFile::Current().Problem().has_value();
+            if (const auto& problem = SaveFile::Current().Problem()) {
+                ++failed;
+                ADD_FAILURE() << "frame " << frame << ": " << *problem;
+            }
         }
         return failed;
     }

@@ -1,9 +1,14 @@
 #include "support/FaultyDisk.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace brumvale {
 namespace {
+
+/// The most of one of SQLite's waits that passes for real, in microseconds.
+constexpr int kLongestRealWaitUs = 1000;
 
 /// An open file: the disk it is on, then the real file of the wrapped file system.
 struct File {
@@ -168,8 +173,12 @@ int Randomness(sqlite3_vfs* vfs, int size, char* out) {
     return RealOf(vfs).xRandomness(&RealOf(vfs), size, out);
 }
 
-/// SQLite waits between its tries at a busy lock; here the time passes at once.
+/// SQLite waits between its tries at a busy lock; here it counts the whole wait as passed, so that a file held busy
+/// costs the walk no time. It still gives up the processor for a moment: the checkpointer's thread may hold the log's
+/// index for a few microseconds, and a reader that tried again at once would use up its tries before that thread is
+/// done, and fail as no real disk would.
 int Sleep(sqlite3_vfs*, int microseconds) {
+    std::this_thread::sleep_for(std::chrono::microseconds(std::min(microseconds, kLongestRealWaitUs)));
     return microseconds;
 }
 
