@@ -28,11 +28,9 @@ void Checkpointer::Request() {
     asked_.notify_one();
 }
 
-bool Checkpointer::Wait() {
+void Checkpointer::Wait() {
     std::unique_lock lock(mutex_);
-    const bool busy = due_ || copying_;
     idle_.wait(lock, [this] { return !due_ && !copying_; });
-    return busy;
 }
 
 void Checkpointer::Serve(const std::stop_token& stop) {

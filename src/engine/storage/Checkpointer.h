@@ -26,8 +26,8 @@ public:
 
     /// Asks for a copy, and returns at once. Asks made before the copy begins are one.
     void Request();
-    /// Waits until no copy is asked for or under way; tells whether one was.
-    bool Wait();
+    /// Waits until no copy is asked for or under way.
+    void Wait();
 
 private:
     void Serve(const std::stop_token& stop);

@@ -230,7 +230,11 @@ public:
 
     void WaitWhenBusy() { database_.setBusyTimeout(Checkpointer::kWaitForWriterMs); }
 
-    bool WaitForItsLog() { return checkpointer_ && checkpointer_->Wait(); }
+    bool WaitForItsLog() {
+        if (!checkpointer_) return false;
+        checkpointer_->Wait();
+        return true;
+    }
 
 private:
     static int LogGrew(void* connection, sqlite3* database, const char* name, int pages) {

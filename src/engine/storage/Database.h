@@ -84,7 +84,8 @@ public:
     /// Whether `error` was thrown because another connection was writing to the file. Nothing was written then.
     static bool IsBusy(const std::exception& error);
     /// Waits while the file's log is copied back and started afresh on the checkpointer's thread, which keeps other
-    /// writers busy; tells whether it was.
+    /// writers busy. Tells whether there is such a thread, and so whether a write that found the file busy may have
+    /// met it: it may have ended by the time this is asked, so whether it was at work cannot tell.
     bool WaitForItsLog();
     /// From now on a write waits for another connection's to end, in place of failing as busy.
     void WaitWhenBusy();
