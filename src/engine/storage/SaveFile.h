@@ -16,9 +16,10 @@ namespace brumvale {
 
 /// The player's progress: records and preferences, all in one SQLite file. They are read once and kept in memory, and
 /// what changed is written at the end of the frame in one transaction. So a charge and what it buys reach the file
-/// together or not at all, and a power cut costs at most the last frame. A write that fails stays pending and is
-/// tried again at the end of each frame; play goes on meanwhile. One that finds the file busy, for the moment that the
-/// file's log is started afresh, waits for the next frame without a word.
+/// together or not at all, and a kill costs at most the last frame (a power cut, what the log held since it was last
+/// copied back). A write that fails stays pending and is tried again at the end of each frame; play goes on meanwhile.
+/// One that finds the file busy, for the moment that the file's log is started afresh, waits for the next frame
+/// without a word.
 class SaveFile : public Ambient<SaveFile> {
 public:
     static constexpr std::string_view kFileName = "GameDatabase.db";
