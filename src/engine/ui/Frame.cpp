@@ -4,6 +4,22 @@
 
 namespace brumvale {
 
+std::optional<Vec2> ShortestMoveOff(const Region& box, const std::vector<Region>& others, Vec2 gap, bool alongY,
+                                    const std::function<bool(const Region&)>& clear) {
+    std::optional<Vec2> shortest;
+    const auto consider = [&](Vec2 move) {
+        if ((!shortest || glm::length(move) < glm::length(*shortest)) && clear(box.Moved(move))) shortest = move;
+    };
+    for (const Region& other : others) {
+        consider({other.max.x + gap.x - box.min.x, 0});
+        consider({other.min.x - gap.x - box.max.x, 0});
+        if (!alongY) continue;
+        consider({0, other.max.y + gap.y - box.min.y});
+        consider({0, other.min.y - gap.y - box.max.y});
+    }
+    return shortest;
+}
+
 Vec2 Frame::ToScreen(Vec2 local) const {
     const Vec4 clip = toClip * Vec4(local, 0, 1);
     return (Vec2(clip) / clip.w + 1.0f) / 2.0f * Input::ScreenSize();

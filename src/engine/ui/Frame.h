@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -36,6 +38,11 @@ struct Region {
 
     friend bool operator==(const Region&, const Region&) = default;
 };
+
+/// Of the moves that take `box` straight along x, or along y too where `alongY`, to `gap` beyond a side of one of
+/// `others`, the shortest that `clear` takes; none when it takes none. It may jump past one to the far side of another.
+std::optional<Vec2> ShortestMoveOff(const Region& box, const std::vector<Region>& others, Vec2 gap, bool alongY,
+                                    const std::function<bool(const Region&)>& clear);
 
 /// Where a UI element has ended up: its box in its own units, and the way from those to the screen.
 struct Frame {

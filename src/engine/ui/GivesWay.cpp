@@ -1,6 +1,7 @@
 #include "engine/ui/GivesWay.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/camera/Camera.h"
@@ -102,17 +103,14 @@ std::optional<float> GivesWay::Nudge(const Region& box, const Region& keepOut, c
 
 std::optional<float> GivesWay::StepOff(const Region& placed, const Region& keepOut, const std::vector<Region>& taken,
                                        const Sidestep::Crowding& crowding) {
-    const float gap = kApartShare * placed.Size().x;
-    std::optional<float> least;
-    for (const Region& other : taken) {
-        if (!LiesOn(placed, other)) continue;
-        for (const float step : {other.max.x + gap - placed.min.x, other.min.x - gap - placed.max.x}) {
-            const Region moved = placed.Moved({step, 0});
-            const bool better = !least || glm::abs(step) < glm::abs(*least);
-            if (better && crowding(moved) == kClear && !Sidestep::IsInWay(moved, keepOut)) least = step;
-        }
-    }
-    return least;
+    std::vector<Region> under;
+    std::ranges::copy_if(taken, std::back_inserter(under), [&](const Region& other) { return LiesOn(placed, other); });
+    const auto clear = [&](const Region& moved) {
+        return crowding(moved) == kClear && !Sidestep::IsInWay(moved, keepOut);
+    };
+    const std::optional<Vec2> step = ShortestMoveOff(placed, under, {kApartShare * placed.Size().x, 0}, false, clear);
+    if (!step) return std::nullopt;
+    return step->x;
 }
 
 Region GivesWay::Place(const Region& box, const Region& keepOut, const Surroundings& around) {

@@ -21,25 +21,6 @@ namespace {
 /// In the screen's units: near an edge of the view the button keeps this far inside it, whole and in reach of a thumb.
 constexpr float kEdgeMargin = 24;
 
-/// The shortest move, straight along x or y, that takes `box` off all of `covers`, `gap` apart from them, and keeps it
-/// within `bounds`; none when `box` is clear already or no such move is found. It may jump past a cover to the far side
-/// of the next one.
-Vec2 OffCovers(const Region& box, const std::vector<Region>& covers, const Region& bounds, Vec2 gap) {
-    const auto isClear = [&](const Region& moved) {
-        return moved.Within(bounds) == moved &&
-               std::ranges::none_of(covers, [&](const Region& cover) { return cover.Overlaps(moved); });
-    };
-    if (isClear(box)) return Vec2(0);
-    std::optional<Vec2> best;
-    for (const Region& cover : covers) {
-        for (const Vec2& move : {Vec2(cover.max.x + gap.x - box.min.x, 0), Vec2(cover.min.x - gap.x - box.max.x, 0),
-                                 Vec2(0, cover.max.y + gap.y - box.min.y), Vec2(0, cover.min.y - gap.y - box.max.y)}) {
-            if ((!best || glm::length(move) < glm::length(*best)) && isClear(box.Moved(move))) best = move;
-        }
-    }
-    return best.value_or(Vec2(0));
-}
-
 }  // namespace
 
 Routine WorldToScreenCanvas::SetUp() {
@@ -116,8 +97,14 @@ void WorldToScreenCanvas::PlaceButton() {
     const Region bounds{pixels.min + margin, pixels.max - margin};
     std::vector<Region> covers = Ui::Current().Covered();
     covers.push_back(Ui::Current().KeptClear());
-    const Vec2 off = OffCovers(button.ScreenBounds(), covers, bounds, margin);
-    if (off != Vec2(0)) button.SetScreenPoint(button.ScreenPoint() + off);
+    const auto clear = [&](const Region& moved) {
+        return moved.Within(bounds) == moved &&
+               std::ranges::none_of(covers, [&](const Region& cover) { return cover.Overlaps(moved); });
+    };
+    const Region box = button.ScreenBounds();
+    if (clear(box)) return;
+    if (const std::optional<Vec2> off = ShortestMoveOff(box, covers, margin, true, clear))
+        button.SetScreenPoint(button.ScreenPoint() + *off);
 }
 
 void WorldToScreenCanvas::HideButtonIfBought() const {
