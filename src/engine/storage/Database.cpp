@@ -76,8 +76,6 @@ void MatchSideFiles(const std::filesystem::path& file) {
     }
 }
 
-}  // namespace
-
 /// Whether what a check of the file found names pages that the disk failed to give, as "Page 4: unable to get the
 /// page. error code=266": a disk that fails now, not a damaged file.
 bool DiskFailed(const std::string& found) {
@@ -87,6 +85,14 @@ bool DiskFailed(const std::string& found) {
     }
     return false;
 }
+
+/// Whether `names`, the columns of a table in the file, hold `column`; SQLite's names are alike whatever their case.
+bool Holds(const std::vector<std::string>& names, const std::string& column) {
+    return std::ranges::any_of(names,
+                               [&](const std::string& name) { return strcasecmp(name.c_str(), column.c_str()) == 0; });
+}
+
+}  // namespace
 
 /// The open file, with each statement compiled once.
 class Database::Connection {
@@ -212,13 +218,6 @@ public:
         std::vector<std::string> names;
         while (query.executeStep()) names.push_back(query.getColumn(0).getString());
         return names;
-    }
-
-    bool HasColumn(const std::string& table, const std::string& column) {
-        SQLite::Statement query(database_, "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE");
-        query.bind(1, table);
-        query.bind(2, column);
-        return query.executeStep();
     }
 
     void RollBackAll() noexcept {
@@ -348,8 +347,9 @@ Database::~Database() = default;
 
 void Database::Create(const TableLayout& table) {
     connection_->Run(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", Quoted(table.name), List(table, Definition)));
+    const std::vector<std::string> names = connection_->Columns(table.name);
     for (const Column& column : table.columns) {
-        if (connection_->HasColumn(table.name, column.name)) continue;
+        if (Holds(names, column.name)) continue;
         connection_->Run(fmt::format("ALTER TABLE {} ADD COLUMN {}", Quoted(table.name), Definition(column)));
     }
 }
@@ -357,7 +357,8 @@ void Database::Create(const TableLayout& table) {
 std::vector<TableRow> Database::All(const TableLayout& table) {
     if (!connection_->HasTable(table.name)) return {};
     // A table of the same name with columns of its own is another program's, and not to be changed.
-    for (const std::string& name : connection_->Columns(table.name)) {
+    const std::vector<std::string> names = connection_->Columns(table.name);
+    for (const std::string& name : names) {
         const auto same = [&](const Column& column) { return strcasecmp(column.name.c_str(), name.c_str()) == 0; };
         if (std::ranges::none_of(table.columns, same)) {
             throw Damaged(fmt::format("its table {} has a column {} that this game does not know", table.name, name));
@@ -365,7 +366,7 @@ std::vector<TableRow> Database::All(const TableLayout& table) {
     }
     // A column that an older file lacks reads as 0, as it would once it is added.
     const auto present = [&](const Column& column) {
-        return connection_->HasColumn(table.name, column.name) ? Name(column) : std::string("0");
+        return Holds(names, column.name) ? Name(column) : std::string("0");
     };
     return connection_->AskAll(
         fmt::format("SELECT {} FROM {} ORDER BY rowid", List(table, present), Quoted(table.name)));
