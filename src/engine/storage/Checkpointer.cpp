@@ -56,7 +56,7 @@ void Checkpointer::Copy() {
     if (copy != SQLITE_OK || logged <= 0 || copied < logged) return;
     // With the whole log in the file, the next commit starts the log afresh, and waits for the disk to hold its new
     // beginning before it goes on. That commit is made here, and rewrites a number that nothing else uses as it stands.
-    // A writer that comes meanwhile finds the file busy, and writes in its next frame.
+    // A writer that comes meanwhile finds the file busy, waits for this, and tries again at once.
     try {
         SQLite::Transaction restart(database_, SQLite::TransactionBehavior::IMMEDIATE);
         const int version = database_.execAndGet("PRAGMA user_version").getInt();

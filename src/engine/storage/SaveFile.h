@@ -18,8 +18,8 @@ namespace brumvale {
 /// what changed is written at the end of the frame in one transaction. So a charge and what it buys reach the file
 /// together or not at all, and a kill costs at most the last frame (a power cut, what the log held since it was last
 /// copied back). A write that fails stays pending and is tried again at the end of each frame; play goes on meanwhile.
-/// One that finds the file busy, for the moment that the file's log is started afresh, waits for the next frame
-/// without a word.
+/// One that finds the file busy is tried once more as soon as the file's own log has been started afresh; another
+/// program that holds the file for a moment is waited out for two frames before the player is told.
 class SaveFile : public Ambient<SaveFile> {
 public:
     static constexpr std::string_view kFileName = "GameDatabase.db";
@@ -161,7 +161,7 @@ private:
     std::optional<std::string> refusal_;
     bool damaged_ = false;
     std::optional<std::string> problem_;
-    /// Tries in a row that found the file busy. The first few are left untold: the file's log is being started afresh.
+    /// Frames in a row that found the file busy. The first few are left untold: another program may write for a moment.
     int busyTries_ = 0;
     static constexpr int kQuietBusyTries = 3;
     bool crashed_ = false;
