@@ -8,14 +8,14 @@
 namespace brumvale {
 
 Checkpointer::Checkpointer(const std::filesystem::path& file)
-    : database_(file.string(), SQLite::OPEN_READWRITE, kWaitForWriterMs),
-      thread_([this](const std::stop_token& stop) { Serve(stop); }) {
+    : database_(file.string(), SQLite::OPEN_READWRITE), thread_([this](const std::stop_token& stop) { Serve(stop); }) {
     // Read now: a connection that has read nothing yet takes the file for one without a log, and copies nothing.
     if (database_.execAndGet("PRAGMA journal_mode").getString() != "wal")
         throw std::runtime_error(file.string() + " keeps no write-ahead log");
 }
 
 Checkpointer::~Checkpointer() {
+    const Waiting waiting;
     thread_.request_stop();
     thread_.join();
 }
@@ -29,6 +29,7 @@ void Checkpointer::Request() {
 }
 
 void Checkpointer::Wait() {
+    const Waiting waiting;
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !due_ && !copying_; });
 }
@@ -57,6 +58,7 @@ void Checkpointer::Copy() {
     // With the whole log in the file, the next commit starts the log afresh, and waits for the disk to hold its new
     // beginning before it goes on. That commit is made here, and rewrites a number that nothing else uses as it stands.
     // A writer that comes meanwhile finds the file busy, waits for this, and tries again at once.
+    busy_.RetryUntil(BusyPolicy::Clock::now() + std::chrono::milliseconds(kWaitForWriterMs));
     try {
         SQLite::Transaction restart(database_, SQLite::TransactionBehavior::IMMEDIATE);
         const int version = database_.execAndGet("PRAGMA user_version").getInt();

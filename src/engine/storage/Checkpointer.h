@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/storage/Waits.h"
+
 namespace brumvale {
 
 /// Copies what a file's write-ahead log holds back into the file, on a thread of its own: the copy waits for the disk
@@ -34,6 +36,7 @@ private:
     void Copy();
 
     SQLite::Database database_;
+    BusyPolicy busy_{database_.getHandle()};
     std::mutex mutex_;
     std::condition_variable_any asked_;
     std::condition_variable idle_;

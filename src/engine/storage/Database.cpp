@@ -13,6 +13,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/storage/Checkpointer.h"
+#include "engine/storage/Waits.h"
 
 namespace brumvale {
 namespace {
@@ -48,13 +49,6 @@ std::int32_t Saturate(std::int64_t value) {
 }
 
 constexpr const char* kPreferences = "Preferences";
-/// Pages that the write-ahead log may hold before they are copied back into the file, on the checkpointer's thread.
-/// Far fewer than SQLite's own choice, so that the log never takes more of a small disk than a few hundred frames
-/// need.
-constexpr int kLongLogPages = 64;
-/// Pages beyond which the commit that made the log so long waits for the checkpointer, which has fallen behind, and
-/// then copies the log itself.
-constexpr int kMostLogPages = 2 * kLongLogPages;
 /// The size the log is cut back to after it has been copied.
 constexpr int kLogBytes = 1 << 20;
 constexpr int kPrimaryCode = 0xff;
@@ -97,8 +91,8 @@ bool Holds(const std::vector<std::string>& names, const std::string& column) {
 /// The open file, with each statement compiled once.
 class Database::Connection {
 public:
-    explicit Connection(const std::filesystem::path& file)
-        : file_(file), database_(Writable(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    Connection(const std::filesystem::path& file, const LogLimits& limits)
+        : file_(file), database_(Writable(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE), limits_(limits) {
         // Before anything is written, so that a damaged file stays as it was found.
         const std::string found = database_.execAndGet("PRAGMA quick_check").getString();
         if (found == "ok") return;
@@ -115,7 +109,7 @@ public:
             database_.exec(
                 fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; "
                             "PRAGMA journal_size_limit = {}",
-                            kMostLogPages, kLogBytes));
+                            limits_.most, kLogBytes));
             writeAhead_ = true;
         } catch (const SQLite::Exception&) {
             // A file that can only be read is still read. Its writes fail in turn, and their callers say so.
@@ -227,7 +221,11 @@ public:
 
     std::int32_t LastKey() const { return static_cast<std::int32_t>(database_.getLastInsertRowid()); }
 
-    void WaitWhenBusy() { database_.setBusyTimeout(Checkpointer::kWaitForWriterMs); }
+    void WaitWhenBusy() {
+        busy_.RetryUntil(BusyPolicy::Clock::now() + std::chrono::milliseconds(Checkpointer::kWaitForWriterMs));
+    }
+
+    void SetLogLimits(const LogLimits& limits) { limits_ = limits; }
 
     bool WaitForItsLog() {
         if (!checkpointer_) return false;
@@ -237,11 +235,12 @@ public:
 
 private:
     static int LogGrew(void* connection, sqlite3* database, const char* name, int pages) {
-        Checkpointer& checkpointer = *static_cast<Connection*>(connection)->checkpointer_;
-        if (pages >= kMostLogPages) {
+        Connection& self = *static_cast<Connection*>(connection);
+        Checkpointer& checkpointer = *self.checkpointer_;
+        if (pages >= self.limits_.most) {
             checkpointer.Wait();
             sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        } else if (pages >= kLongLogPages) {
+        } else if (pages >= self.limits_.copyFrom) {
             checkpointer.Request();
         }
         return SQLITE_OK;
@@ -297,6 +296,8 @@ private:
 
     std::filesystem::path file_;
     SQLite::Database database_;
+    BusyPolicy busy_{database_.getHandle()};
+    LogLimits limits_;
     std::unordered_map<std::string, SQLite::Statement> statements_;
     bool preferencesExist_ = false;
     bool writeAhead_ = false;
@@ -308,7 +309,7 @@ private:
 Database::Transaction::Transaction(Database& database) : database_(database) {
     // The file may have become writable since; only a new connection can tell.
     if (database_.connection_->ReadOnly() && access(database_.file_.c_str(), W_OK) == 0) {
-        database_.connection_ = std::make_unique<Connection>(database_.file_);
+        database_.connection_ = std::make_unique<Connection>(database_.file_, database_.limits_);
     }
     database_.connection_->Run("SAVEPOINT batch");
 }
@@ -335,7 +336,7 @@ void Database::Transaction::Commit() {
 
 Database::Database(const std::filesystem::path& file) : file_(file) {
     try {
-        connection_ = std::make_unique<Connection>(file);
+        connection_ = std::make_unique<Connection>(file, limits_);
     } catch (const SQLite::Exception& error) {
         if (error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB)
             throw Damaged(error.what());
@@ -383,6 +384,11 @@ bool Database::WaitForItsLog() {
 
 void Database::WaitWhenBusy() {
     connection_->WaitWhenBusy();
+}
+
+void Database::SetLogLimits(const LogLimits& limits) {
+    limits_ = limits;
+    connection_->SetLogLimits(limits);
 }
 
 std::vector<std::pair<std::string, PreferenceValue>> Database::Preferences() {

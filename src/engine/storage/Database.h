@@ -13,6 +13,14 @@
 
 namespace brumvale {
 
+/// When the write-ahead log is copied back into the file, in pages of the log.
+struct LogLimits {
+    /// From this length on the checkpointer is asked for a copy.
+    int copyFrom = 64;
+    /// The length that the log is kept within.
+    int most = 128;
+};
+
 /// Keeps records (see `Table`) and preferences in an SQLite file. A write that has returned survives the process
 /// being killed. Every failure throws a `std::runtime_error`. A stored number beyond 32 bits reads as the nearest
 /// 32-bit one.
@@ -89,6 +97,7 @@ public:
     bool WaitForItsLog();
     /// From now on a write waits for another connection's to end, in place of failing as busy.
     void WaitWhenBusy();
+    void SetLogLimits(const LogLimits& limits);
 
     /// Every preference in the file, in the order of their keys.
     std::vector<std::pair<std::string, PreferenceValue>> Preferences();
@@ -113,6 +122,7 @@ private:
     bool UpdateRow(const TableLayout& table, const TableRow& row);
 
     std::filesystem::path file_;
+    LogLimits limits_;
     std::unique_ptr<Connection> connection_;
 };
 

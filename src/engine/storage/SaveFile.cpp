@@ -112,6 +112,7 @@ void SaveFile::Open() {
     std::vector<std::pair<std::string, PreferenceValue>> stored;
     try {
         database_.emplace(path_);
+        database_->SetLogLimits(logLimits_);
         stored = database_->Preferences();
     } catch (const std::exception& error) {
         Refuse(error);
@@ -314,7 +315,13 @@ void SaveFile::WritePending() {
     Write("commit", [&] { transaction.Commit(); });
 }
 
+void SaveFile::SetLogLimits(const LogLimits& limits) {
+    logLimits_ = limits;
+    if (database_) database_->SetLogLimits(limits);
+}
+
 void SaveFile::Fail(const std::exception& error) {
+    if (Database::IsBusy(error)) ++busyFrames_;
     // Another program that writes for a moment is waited out for a frame or two; one that stays is told.
     if (Database::IsBusy(error) && ++busyTries_ < kQuietBusyTries) return;
     if (!problem_) Log::Warning("Cannot save progress to {}: {}", path_.string(), error.what());

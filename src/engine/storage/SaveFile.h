@@ -64,6 +64,11 @@ public:
     /// Writes what changed. A failure is kept in `Problem`, and the changes for the next try.
     void Flush();
 
+    /// How many flushes found the file busy with another program's write since the file was opened.
+    int BusyFrames() const { return busyFrames_; }
+    /// Kept for every connection to the file from now on; the game's are the defaults.
+    void SetLogLimits(const LogLimits& limits);
+
     /// Called before each write with the count of writes so far and what the write is ("commit", "UserInfo 1",
     /// "preference RateUs"). It may throw `Crash`, or an error as the disk would.
     using Fault = std::function<void(int, std::string_view)>;
@@ -164,6 +169,8 @@ private:
     /// Frames in a row that found the file busy. The first few are left untold: another program may write for a moment.
     int busyTries_ = 0;
     static constexpr int kQuietBusyTries = 3;
+    int busyFrames_ = 0;
+    LogLimits logLimits_;
     bool crashed_ = false;
 
     std::map<std::string, Rows, std::less<>> tables_;
