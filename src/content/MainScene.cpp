@@ -31,8 +31,10 @@
 #include "content/shop/zones/TakeAway.h"
 #include "content/shop/zones/Toilets.h"
 #include "content/shop/zones/Vault.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/ui/PanelLine.h"
 #include "game/core/GameManager.h"
+#include "game/core/OldPreferences.h"
 #include "game/meta/UIManager.h"
 #include "game/meta/guidance/Tutorial.h"
 
@@ -63,6 +65,10 @@ Shop BeginShop(Object& root) {
 }  // namespace
 
 void BuildMainScene(Object& root) {
+    // Before anything reads a key.
+    SaveFile& save = SaveFile::Current();
+    ImportOldPreferences(save, save.Path().parent_path());
+
     // First, so that the services are awake before anything asks for them.
     BuildServices(root);
 

@@ -105,36 +105,6 @@ TEST_F(StorageTest, AFrameWritesWhatChangedAndNoMore) {
     EXPECT_EQ(writes, 3) << "two rows and the commit";
 }
 
-TEST_F(StorageTest, AnOldPreferencesFileIsReadOnceAndOnlyTheKeysAskedForAreKept) {
-    Write("preferences.json",
-          R"({"level": 4, "volume": 0.5, "name": "Ann", "big": 1e300, "list": [1], "other": 7, "another": "x"})");
-    Relaunch();
-    EXPECT_EQ(Prefs().GetInt("level"), 4);
-    EXPECT_EQ(Prefs().GetFloat("volume"), 0.5f);
-    EXPECT_EQ(Prefs().GetString("name"), "Ann");
-    EXPECT_FALSE(Prefs().HasKey("big") || Prefs().HasKey("list"));
-    SaveFile::Current().LeaveUnusedOldValues();
-    EXPECT_FALSE(Prefs().HasKey("other"));
-    Step();
-    EXPECT_THAT(StoredPreferences(), testing::ElementsAre("level", "name", "volume"));
-    EXPECT_THAT(logged, testing::Contains(HasSubstr("2 that this game does not use were left")));
-    EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json"));
-    EXPECT_THAT(Read("preferences.json.imported"), HasSubstr("Ann"));
-
-    Write("preferences.json", R"({"level": 9})");
-    Relaunch();
-    EXPECT_EQ(Prefs().GetInt("level"), 4) << "what the save file holds wins";
-}
-
-TEST_F(StorageTest, UnreadablePreferencesAreKeptAside) {
-    for (const char* text : {"{\"cut\": ", "[1]"}) {
-        Write("preferences.json", text);
-        Relaunch();
-    }
-    EXPECT_EQ(Read("preferences.json.unreadable"), "{\"cut\": ");
-    EXPECT_EQ(Read("preferences.json.unreadable2"), "[1]");
-}
-
 TEST_F(StorageTest, FailedWritesArePendingUntilOneSucceedsAndWarnOnce) {
     std::optional<std::string> disk = "database or disk is full";
     SaveFile::Current().SetFault([&](int, std::string_view) {

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "game/core/GameConstants.h"
+#include "game/core/OldPreferences.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/core/SaveRecords.h"
 #include "support/EngineFixture.h"
@@ -37,7 +38,7 @@ struct Holding {
 
     static int PriceOf(std::int32_t index) { return kStep * (index + 2); }
 
-    static constexpr const char* kGranted = "granted";
+    static constexpr const char* kGranted = "dollar";
     static constexpr int kStep = 5;
 };
 
@@ -73,7 +74,7 @@ protected:
         engine.reset();
         std::filesystem::remove_all(data.Path());
         std::filesystem::create_directories(data.Path());
-        WriteOldPreferences({{"soundVolume", 0.0f}, {"a step of the tutorial", 1}});
+        WriteOldPreferences({{"soundVolume", 0.0f}, {"Sell donut", 1}});
         disk.FailFrom(call, nth);
         calling = call;
         busyInARow = 0;
@@ -101,6 +102,7 @@ protected:
 
     void Session(bool grant) {
         Relaunch();
+        ImportOldPreferences(SaveFile::Current(), data.Path());
         // As the loading screen does, a save that cannot be opened now is tried again until it can.
         while (!Prepared()) {
             SaveFile& save = SaveFile::Current();
@@ -110,11 +112,8 @@ protected:
             }
             Frame();
             save.Reopen();
+            ImportOldPreferences(save, data.Path());
         }
-        // What the game restores at the start: the rest of an old preferences file is not the game's.
-        Prefs().GetInt(Holding::kGranted);
-        GameConstants::LoadInt("station", 0);
-        SaveFile::Current().LeaveUnusedOldValues();
         if (grant) {
             Save::Atomically([] {
                 Save::AddMoney(100);
@@ -123,7 +122,7 @@ protected:
         }
         for (int frame = 0; frame < kFramesPerSession; ++frame) {
             Pay();
-            GameConstants::SaveInt("station", frame);
+            GameConstants::SaveInt("MainCounter", frame);
             Frame();
         }
     }
@@ -229,7 +228,7 @@ protected:
 
     /// Every key that the file or play may hold.
     std::set<std::string> Keys() const {
-        std::set<std::string> keys = {Holding::kGranted, "station", "soundVolume", "a step of the tutorial"};
+        std::set<std::string> keys = {Holding::kGranted, "MainCounter", "soundVolume", "Sell donut"};
         for (const auto& [key, value] : Read().values) keys.insert(key);
         return keys;
     }
@@ -256,7 +255,7 @@ protected:
     void MovePreferencesToTheirOldFile() {
         engine.reset();
         auto values = Read().values;
-        values["a step of the tutorial"] = 1;
+        values["Sell donut"] = 1;
         WriteOldPreferences(values);
         SQLite::Database(file.string(), SQLite::OPEN_READWRITE, 0, disk.Real().zName)
             .exec("DROP TABLE IF EXISTS Preferences");

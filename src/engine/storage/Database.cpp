@@ -107,9 +107,9 @@ public:
         if (writeAhead_ || !sqlite3_get_autocommit(database_.getHandle())) return;
         try {
             database_.exec(
-                fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; "
+                fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = {}; PRAGMA wal_autocheckpoint = {}; "
                             "PRAGMA journal_size_limit = {}",
-                            limits_.most, kLogBytes));
+                            Synchronous(), limits_.most, kLogBytes));
             writeAhead_ = true;
         } catch (const SQLite::Exception&) {
             // A file that can only be read is still read. Its writes fail in turn, and their callers say so.
@@ -227,6 +227,12 @@ public:
 
     void SetLogLimits(const LogLimits& limits) { limits_ = limits; }
 
+    bool SyncsCommits() const { return syncCommits_; }
+    void SyncCommits(bool on) {
+        syncCommits_ = on;
+        if (writeAhead_) database_.exec(fmt::format("PRAGMA synchronous = {}", Synchronous()));
+    }
+
     bool WaitForItsLog() {
         if (!checkpointer_) return false;
         checkpointer_->Wait();
@@ -234,6 +240,8 @@ public:
     }
 
 private:
+    const char* Synchronous() const { return syncCommits_ ? "FULL" : "NORMAL"; }
+
     static int LogGrew(void* connection, sqlite3* database, const char* name, int pages) {
         Connection& self = *static_cast<Connection*>(connection);
         Checkpointer& checkpointer = *self.checkpointer_;
@@ -301,6 +309,7 @@ private:
     std::unordered_map<std::string, SQLite::Statement> statements_;
     bool preferencesExist_ = false;
     bool writeAhead_ = false;
+    bool syncCommits_ = false;
     bool readOnly_ = false;
     /// Stopped first, so that this connection, closing last, copies what is left of the log.
     std::unique_ptr<Checkpointer> checkpointer_;
@@ -309,7 +318,9 @@ private:
 Database::Transaction::Transaction(Database& database) : database_(database) {
     // The file may have become writable since; only a new connection can tell.
     if (database_.connection_->ReadOnly() && access(database_.file_.c_str(), W_OK) == 0) {
+        const bool synced = database_.connection_->SyncsCommits();
         database_.connection_ = std::make_unique<Connection>(database_.file_, database_.limits_);
+        database_.connection_->SyncCommits(synced);
     }
     database_.connection_->Run("SAVEPOINT batch");
 }
@@ -389,6 +400,10 @@ void Database::WaitWhenBusy() {
 void Database::SetLogLimits(const LogLimits& limits) {
     limits_ = limits;
     connection_->SetLogLimits(limits);
+}
+
+void Database::SyncCommits(bool on) {
+    connection_->SyncCommits(on);
 }
 
 std::vector<std::pair<std::string, PreferenceValue>> Database::Preferences() {

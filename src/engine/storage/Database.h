@@ -98,6 +98,9 @@ public:
     /// From now on a write waits for another connection's to end, in place of failing as busy.
     void WaitWhenBusy();
     void SetLogLimits(const LogLimits& limits);
+    /// While on, a commit returns only once the disk holds it, so that a power cut cannot take it back; off, it is one
+    /// append to the log, which only a kill cannot take back.
+    void SyncCommits(bool on);
 
     /// Every preference in the file, in the order of their keys.
     std::vector<std::pair<std::string, PreferenceValue>> Preferences();

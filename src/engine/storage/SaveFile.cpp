@@ -1,92 +1,10 @@
 #include "engine/storage/SaveFile.h"
 
-#include <cmath>
 #include <fmt/format.h>
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
 namespace brumvale {
-namespace {
-
-/// Collects the members of the old preferences file's one object as it is read, without building the document: a
-/// file of millions of keys is read in one pass. Members of other types than the three are skipped.
-class OldPreferencesReader : public nlohmann::json_sax<nlohmann::json> {
-public:
-    std::map<std::string, PreferenceValue, std::less<>> values;
-    bool whole = false;
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t value) override { return Whole(value); }
-    bool number_unsigned(number_unsigned_t value) override {
-        return value > static_cast<number_unsigned_t>(std::numeric_limits<int>::max()) || Whole(value);
-    }
-    bool number_float(number_float_t value, const string_t&) override {
-        if (depth_ == 1 && std::abs(value) <= std::numeric_limits<float>::max())
-            values[key_] = static_cast<float>(value);
-        return true;
-    }
-    bool string(string_t& value) override {
-        if (depth_ == 1) values[key_] = std::move(value);
-        return true;
-    }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Enter(true); }
-    bool end_object() override { return Leave(); }
-    bool start_array(std::size_t) override { return Enter(false); }
-    bool end_array() override { return Leave(); }
-    bool key(string_t& key) override {
-        if (depth_ == 1) key_ = std::move(key);
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-private:
-    bool Whole(std::int64_t value) {
-        using Limits = std::numeric_limits<int>;
-        if (depth_ == 1 && value >= Limits::min() && value <= Limits::max()) values[key_] = static_cast<int>(value);
-        return true;
-    }
-    /// Only an object may hold the rest.
-    bool Enter(bool object) {
-        if (depth_ == 0 && !object) return false;
-        ++depth_;
-        return true;
-    }
-    bool Leave() {
-        whole = --depth_ == 0;
-        return true;
-    }
-
-    int depth_ = 0;
-    std::string key_;
-};
-
-/// The old preferences file, or nothing when it cannot be understood.
-std::optional<std::map<std::string, PreferenceValue, std::less<>>> ReadPreferencesFile(
-    const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    OldPreferencesReader reader;
-    if (!nlohmann::json::sax_parse(stream, &reader) || !reader.whole) return std::nullopt;
-    return std::move(reader.values);
-}
-
-/// Moves `file` out of the way under a name that is not taken yet, and returns that name.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view suffix, std::error_code& error) {
-    std::string aside = file.string() + std::string(suffix);
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
-        aside = fmt::format("{}{}{}", file.string(), suffix, copy);
-    }
-    std::filesystem::rename(file, aside, error);
-    return aside;
-}
-
-}  // namespace
 
 SaveFile::Batch::Batch(SaveFile& file) : file_(file), mark_(file.journal_.size()) {
     ++file_.batches_;
@@ -98,7 +16,7 @@ SaveFile::Batch::~Batch() {
     if (file_.batches_ == 0) file_.journal_.clear();
 }
 
-SaveFile::SaveFile(const std::filesystem::path& folder) : folder_(folder), path_(folder / kFileName) {
+SaveFile::SaveFile(const std::filesystem::path& folder) : path_(folder / kFileName) {
     Open();
 }
 
@@ -119,8 +37,6 @@ void SaveFile::Open() {
         return;
     }
     refusal_.reset();
-    // Preferences that are already in the save file were imported before; the old file is stale.
-    if (stored.empty()) ImportOldPreferences();
     for (auto& [key, value] : stored) {
         dirtyValues_.erase(key);
         values_.insert_or_assign(std::move(key), std::move(value));
@@ -151,50 +67,8 @@ void SaveFile::Refuse(const std::exception& error) {
     damaged_ = dynamic_cast<const Database::Damaged*>(&error) != nullptr;
 }
 
-void SaveFile::ImportOldPreferences() {
-    const std::filesystem::path file = folder_ / kOldPreferences;
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
-    const auto values = ReadPreferencesFile(file);
-    if (!values) {
-        const std::filesystem::path aside = MoveAside(file, ".unreadable", error);
-        Log::Warning("Cannot read {}; {}", file.string(), error ? error.message() : "it is kept as " + aside.string());
-        return;
-    }
-    oldValues_ = std::move(*values);
-    importing_ = true;
-}
-
-void SaveFile::TakeOver(std::string_view key) {
-    if (oldValues_.empty() || values_.contains(key)) return;
-    const auto found = oldValues_.find(key);
-    if (found == oldValues_.end()) return;
-    auto old = oldValues_.extract(found);
-    dirtyValues_.insert(old.key());
-    imported_.insert(old.key());
-    values_.insert(std::move(old));
-}
-
-void SaveFile::LeaveUnusedOldValues() {
-    if (!std::exchange(importing_, false)) return;
-    Log::Info("Took {} preferences over from {}; {} that this game does not use were left in it", imported_.size(),
-              (folder_ / kOldPreferences).string(), oldValues_.size());
-    oldValues_.clear();
-    imported_.clear();
-    oldPreferencesRead_ = true;
-}
-
-void SaveFile::ForgetImportedValues(const std::vector<std::string_view>& keep) {
-    for (const std::string_view key : keep) TakeOver(key);
-    for (const std::string& key : std::exchange(imported_, {})) {
-        if (std::ranges::find(keep, key) == keep.end()) DeleteValue(key);
-    }
-    oldValues_.clear();
-    if (std::exchange(importing_, false)) oldPreferencesRead_ = true;
-}
-
 bool SaveFile::Pending() const {
-    return !dirtyRows_.empty() || !dirtyValues_.empty() || oldPreferencesRead_ ||
+    return !dirtyRows_.empty() || !dirtyValues_.empty() ||
            std::ranges::any_of(tables_, [](const auto& table) { return !table.second.inFile; });
 }
 
@@ -235,14 +109,12 @@ void SaveFile::Put(const TableLayout& table, TableRow row) {
     dirtyRows_.emplace(table.name, key);
 }
 
-const PreferenceValue* SaveFile::Value(std::string_view key) {
-    TakeOver(key);
+const PreferenceValue* SaveFile::Value(std::string_view key) const {
     const auto entry = values_.find(key);
     return entry == values_.end() ? nullptr : &entry->second;
 }
 
 void SaveFile::SetValue(std::string_view key, PreferenceValue value) {
-    TakeOver(key);
     const auto old = values_.find(key);
     if (old != values_.end() && old->second == value) return;
     if (batches_ > 0) {
@@ -254,7 +126,6 @@ void SaveFile::SetValue(std::string_view key, PreferenceValue value) {
 }
 
 void SaveFile::DeleteValue(std::string_view key) {
-    TakeOver(key);
     const auto old = values_.find(key);
     if (old == values_.end()) return;
     if (batches_ > 0) journal_.push_back({.valueKey = std::string(key), .value = old->second});
@@ -353,12 +224,24 @@ void SaveFile::Flush() {
     dirtyRows_.clear();
     dirtyValues_.clear();
     if (std::exchange(problem_, std::nullopt)) Log::Info("Progress is saved again");
-    if (std::exchange(oldPreferencesRead_, false)) {
-        const std::filesystem::path old = folder_ / kOldPreferences;
-        std::error_code error;
-        MoveAside(old, ".imported", error);
-        if (error) Log::Warning("Cannot rename {}: {}", old.string(), error.message());
+}
+
+bool SaveFile::FlushDurably() {
+    if (!database_ || crashed_) return false;
+    try {
+        database_->SyncCommits(true);
+    } catch (const std::exception& error) {
+        Fail(error);
+        return false;
     }
+    Flush();
+    if (!database_) return false;
+    try {
+        database_->SyncCommits(false);
+    } catch (const std::exception&) {
+        // The commits stay synced, which costs time and nothing else.
+    }
+    return !Pending();
 }
 
 }  // namespace brumvale

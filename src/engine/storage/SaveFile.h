@@ -23,9 +23,6 @@ namespace brumvale {
 class SaveFile : public Ambient<SaveFile> {
 public:
     static constexpr std::string_view kFileName = "GameDatabase.db";
-    /// Where preferences were kept before they moved into the save file. It is read once: the keys that the game asks
-    /// for are taken over, and the file is renamed.
-    static constexpr std::string_view kOldPreferences = "preferences.json";
 
     /// Thrown by a test's fault at a write to stand for the process dying there: nothing more is written.
     struct Crash {};
@@ -63,6 +60,9 @@ public:
 
     /// Writes what changed. A failure is kept in `Problem`, and the changes for the next try.
     void Flush();
+    /// Writes what changed and returns once the disk holds it, so that not even a power cut can take it back. Tells
+    /// whether it does; a write that failed is kept for the next try, as by `Flush`.
+    bool FlushDurably();
 
     /// How many flushes found the file busy with another program's write since the file was opened.
     int BusyFrames() const { return busyFrames_; }
@@ -110,17 +110,10 @@ public:
         Put(Table<Record>::Get().Layout(), Table<Record>::Get().ToRow(record));
     }
 
-    // A key that the old preferences file holds, and the save file does not, is taken over from it when it is first
-    // asked for.
-    const PreferenceValue* Value(std::string_view key);
-    bool HasValue(std::string_view key) { return Value(key) != nullptr; }
+    const PreferenceValue* Value(std::string_view key) const;
+    bool HasValue(std::string_view key) const { return Value(key) != nullptr; }
     void SetValue(std::string_view key, PreferenceValue value);
     void DeleteValue(std::string_view key);
-    /// Called once the game has asked for every key it restores: the keys of the old preferences file that it has not
-    /// asked for are not the game's, and are left in the file, which is put aside with the next write.
-    void LeaveUnusedOldValues();
-    /// Forgets what was read from the old preferences file, except `keep`: a save file made anew starts a new game.
-    void ForgetImportedValues(const std::vector<std::string_view>& keep);
 
 private:
     struct Rows {
@@ -151,8 +144,6 @@ private:
     void Open();
     /// Closes the file for what `error` says, as one that cannot be opened.
     void Refuse(const std::exception& error);
-    void ImportOldPreferences();
-    void TakeOver(std::string_view key);
     void Write(std::string_view what, const std::function<void()>& write);
     /// Writes what changed in one transaction, or throws.
     void WritePending();
@@ -160,7 +151,6 @@ private:
     void Fail(const std::exception& error);
     void Restore(std::size_t mark);
 
-    std::filesystem::path folder_;
     std::filesystem::path path_;
     std::optional<Database> database_;
     std::optional<std::string> refusal_;
@@ -179,12 +169,6 @@ private:
     std::set<std::pair<std::string, std::int32_t>> dirtyRows_;
     std::map<std::string, PreferenceValue, std::less<>> values_;
     std::set<std::string, std::less<>> dirtyValues_;
-    /// What the old preferences file holds that has not been asked for yet, while it is being taken over.
-    std::map<std::string, PreferenceValue, std::less<>> oldValues_;
-    bool importing_ = false;
-    std::set<std::string, std::less<>> imported_;
-    /// The old preferences file is done with, and put aside with the next write.
-    bool oldPreferencesRead_ = false;
 
     std::vector<Undo> journal_;
     int batches_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/OldPreferences.h"
 #include "game/core/RemoteConfig.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/customers/QueueCounter.h"
@@ -60,7 +61,10 @@ Routine LoadingScreen::WakePlayArea() {
     while (!PrepareSaveFile()) {
         if (!SaveFile::Current().MayOpenLater()) co_return;
         co_await kRetry;
-        SaveFile::Current().Reopen();
+        SaveFile& save = SaveFile::Current();
+        save.Reopen();
+        // Before the play area reads its keys.
+        ImportOldPreferences(save, save.Path().parent_path());
     }
     co_await kStep;
     everyThing->SetActive(true);
@@ -112,8 +116,6 @@ Routine LoadingScreen::HandOver() {
 
     co_await kStep;
     game.tutorial->Init();
-    // Everything that restores itself from a preference has asked for it by now.
-    SaveFile::Current().LeaveUnusedOldValues();
     Input::MuteMovementKeys(false);
     Owner().SetActive(false);
     playAreaAudioSource->SetEnabled(true);

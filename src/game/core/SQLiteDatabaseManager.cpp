@@ -66,8 +66,6 @@ void SQLiteDatabaseManager::Prepare() {
         return;
     }
     Save().Insert(UserInfo{});
-    // A save file made anew is a new game, whatever an older one left in the preferences.
-    Save().ForgetImportedValues({SoundManager::kSoundKey, SoundManager::kHapticKey});
 }
 
 void SQLiteDatabaseManager::Atomically(const std::function<void()>& changes) {
