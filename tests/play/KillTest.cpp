@@ -1,10 +1,15 @@
 #include <SQLiteCpp/Database.h>
 #include <csignal>
+#include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include "game/core/OldPreferences.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/expansion/CurrentTask.h"
 #include "game/expansion/PurchaseAreaBehaviour.h"
@@ -61,7 +66,9 @@ protected:
         event.sigev_notify = SIGEV_SIGNAL;
         event.sigev_signo = SIGKILL;
         timer_t timer{};
-        const itimerspec when{{}, {0, (microseconds + 1) * 1000L}};
+        constexpr long kNanosecondsPerSecond = 1'000'000'000;
+        const long nanoseconds = (microseconds + 1) * 1000L;
+        const itimerspec when{{}, {nanoseconds / kNanosecondsPerSecond, nanoseconds % kNanosecondsPerSecond}};
         if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
             _exit(EXIT_FAILURE);
     }
@@ -87,6 +94,28 @@ protected:
         });
         if (summary.Passed()) raise(SIGKILL);
         _exit(EXIT_FAILURE);
+    }
+
+    /// The preferences in the save file, as another program reads them.
+    std::map<std::string, nlohmann::json> Stored() const {
+        std::map<std::string, nlohmann::json> stored;
+        SQLite::Database file(data.Path() / "GameDatabase.db", SQLite::OPEN_READONLY);
+        SQLite::Statement query(file, "SELECT Key, Value FROM Preferences");
+        while (query.executeStep()) {
+            const SQLite::Column value = query.getColumn(1);
+            stored[query.getColumn(0).getString()] = value.isInteger() ? nlohmann::json(value.getInt())
+                                                     : value.isFloat() ? nlohmann::json(value.getDouble())
+                                                                       : nlohmann::json(value.getString());
+        }
+        return stored;
+    }
+
+    /// Turns the save into one of the game that kept its preferences in a file of their own, and returns them.
+    std::map<std::string, nlohmann::json> MakeOld() {
+        const std::map<std::string, nlohmann::json> old = Stored();
+        SQLite::Database(data.Path() / "GameDatabase.db", SQLite::OPEN_READWRITE).exec("DROP TABLE Preferences");
+        std::ofstream(data.Path() / kOldPreferencesFile) << nlohmann::json(old).dump();
+        return old;
     }
 
     void ExpectNothingLost() {
@@ -131,6 +160,57 @@ TEST_F(LongKillTest, AHundredKillsLoseNothingAndTheShopCanStillBeCompleted) {
 
     std::ostringstream report;
     EXPECT_TRUE(Playtest(Options(0), report).Run().Passed()) << report.str();
+}
+
+// The first start of an older save takes its preferences file over; a kill at any moment of it, and a start after,
+// must leave the save holding every key of that file: the paid upgrades, the chosen models, the tutorial's marks.
+TEST_F(LongKillTest, AKillDuringTheFirstStartOfAnOlderSaveLosesNoKeyOfItsPreferencesFile) {
+    {
+        std::ostringstream report;
+        PlaytestOptions options = Options(3);
+        options.goal = PlaytestOptions::Goal::Level;
+        options.level = 5;
+        ASSERT_TRUE(Playtest(options, report).Run().reached) << report.str();
+    }
+    const std::map<std::string, nlohmann::json> old = MakeOld();
+    ASSERT_GT(old.size(), 40u);
+    const TempFolder original;
+    std::filesystem::copy(data.Path(), original.Path(), std::filesystem::copy_options::recursive);
+
+    for (const int ms : {0, 10, 20, 30, 40, 50, 75, 100, 300, 1000}) {
+        SCOPED_TRACE(fmt::format("killed {} ms into the first start", ms));
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::copy(original.Path(), data.Path(), std::filesystem::copy_options::recursive);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DieIn(ms * 1000);
+            std::ostringstream report;
+            Playtest(Options(ms), report).Run();
+            _exit(EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+        {
+            std::ostringstream report;
+            PlaytestOptions again = Options(ms + 1);
+            again.goal = PlaytestOptions::Goal::None;
+            again.minutes = 0.05;
+            Playtest(again, report).Run();
+        }
+        const std::map<std::string, nlohmann::json> stored = Stored();
+        for (const auto& [key, value] : old) {
+            const auto found = stored.find(key);
+            ASSERT_NE(found, stored.end()) << key;
+            // What was bought or done is never undone; the race, the dates and the models move on with play.
+            if (key.starts_with("staff_") || key.starts_with("office_") || key.find("Done") != std::string::npos) {
+                EXPECT_GE(found->second.get<int>(), value.get<int>()) << key;
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / kOldPreferencesFile));
+    }
 }
 
 }  // namespace
