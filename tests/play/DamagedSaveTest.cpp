@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/storage/Preferences.h"
@@ -139,12 +140,18 @@ TEST_F(DamagedSave, AnOlderSaveTakesItsPreferencesFileOverOnce) {
     EXPECT_FALSE(fs::exists(preferences));
 
     nlohmann::json again = nlohmann::json::parse(Contents(data.Path() / "preferences.json.imported"));
-    again["only in the old file"] = 1;
+    const auto stored = [&] {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : Database(database).Preferences()) keys.insert(key);
+        return keys;
+    };
+    for (const auto& [key, value] : again.items()) EXPECT_TRUE(stored().contains(key)) << key;
+    // A key of the game that the save does not hold yet.
+    ASSERT_FALSE(stored().contains("RateUs"));
+    again["RateUs"] = 1;
     std::ofstream(preferences) << again.dump();
     Play();
-    const auto stored = Database(database).Preferences();
-    EXPECT_FALSE(std::ranges::any_of(stored, [](const auto& entry) { return entry.first == "only in the old file"; }))
-        << "the old file is read only while the save file holds no preferences";
+    EXPECT_FALSE(stored().contains("RateUs")) << "a save that has taken an old file over takes no other";
 }
 
 TEST_F(DamagedSave, UnreadableOldPreferencesAreKeptAsideAndTheShopStaysBuilt) {
