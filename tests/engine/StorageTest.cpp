@@ -150,7 +150,7 @@ TEST_F(StorageTest, ANewSaveWhoseFirstWritesFindTheDiskFullIsMadeWholeOnceThereI
         engine.reset();
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
         FaultyDisk disk;
-        disk.FailFrom(FaultyDisk::Call::Write, nth);
+        disk.FailFrom(FaultyDisk::Call::Full, nth);
         Relaunch();
         SaveFile::Current().CreateTable<Plot>();
         SaveFile::Current().InsertOrReplace(Plot{1, 10});

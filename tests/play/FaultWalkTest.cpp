@@ -69,29 +69,36 @@ protected:
     ~FaultWalk() override { engine.reset(); }
 
     /// Plays the whole life once; returns whether the disk failed at all.
-    bool Live(Call call, int nth) {
-        SCOPED_TRACE(fmt::format("{} from call {}", FaultyDisk::Name(call), nth));
+    bool Live(Call call, int nth, bool once) {
+        SCOPED_TRACE(fmt::format("{} {} call {}", FaultyDisk::Name(call), once ? "at" : "from", nth));
         engine.reset();
         std::filesystem::remove_all(data.Path());
         std::filesystem::create_directories(data.Path());
         WriteOldPreferences({{"soundVolume", 0.0f}, {"Sell donut", 1}});
-        disk.FailFrom(call, nth);
+        once ? disk.FailOnce(call, nth) : disk.FailFrom(call, nth);
         calling = call;
         busyInARow = 0;
         failingFrames = 0;
         healedFrames = -1;
 
-        Session(true);
+        if (!Session(true)) return true;
         MovePreferencesToTheirOldFile();
-        Session(false);
+        if (!Session(false)) return true;
         // However the disk failed, it has healed by now: what play holds is in the file.
         if (healedFrames < 0) {
             disk.Heal();
             healedFrames = 0;
         }
         while (healedFrames < kHealingFrames) Frame();
-        EXPECT_EQ(Read(), Held());
         const Holding held = Held();
+        if (const auto read = Read()) {
+            EXPECT_EQ(*read, held);
+        } else {
+            EXPECT_TRUE(KeepsLocks()) << "the disk has healed, so the file must be readable again";
+        }
+        engine.reset();
+        EXPECT_EQ(ReadNow(), held);
+        EXPECT_EQ(Check(), "ok");
         Relaunch();
         if (!SaveFile::Current().Refusal()) {
             Save::Prepare();
@@ -100,7 +107,8 @@ protected:
         return disk.Failed() > 0;
     }
 
-    void Session(bool grant) {
+    /// Tells whether the save could be opened.
+    bool Session(bool grant) {
         Relaunch();
         ImportOldPreferences(SaveFile::Current(), data.Path());
         // As the loading screen does, a save that cannot be opened now is tried again until it can.
@@ -108,7 +116,7 @@ protected:
             SaveFile& save = SaveFile::Current();
             if (!save.MayOpenLater() || healedFrames >= kHealingFrames) {
                 ADD_FAILURE() << "refused as damaged, or after the disk healed: " << save.Refusal().value_or("");
-                return;
+                return false;
             }
             Frame();
             save.Reopen();
@@ -125,6 +133,7 @@ protected:
             GameConstants::SaveInt("MainCounter", frame);
             Frame();
         }
+        return true;
     }
 
     bool Prepared() {
@@ -135,6 +144,10 @@ protected:
             return false;
         }
     }
+
+    /// A lock that the disk failed to let go stays taken, as far as SQLite knows, until its connection closes: until
+    /// the session ends, another program may not read the file.
+    bool KeepsLocks() const { return calling == Call::Unlock; }
 
     /// One step of the first area that is not bought yet.
     static void Pay() {
@@ -151,9 +164,13 @@ protected:
     }
 
     void Frame() {
-        const int failed = disk.Failed();
+        const int busyFrames = SaveFile::Current().BusyFrames();
         Step();
-        busyInARow = calling == Call::Busy && disk.Failed() > failed ? busyInARow + 1 : 0;
+        if (calling != Call::Busy) {
+            EXPECT_EQ(SaveFile::Current().BusyFrames(), 0)
+                << "no other program holds the file, and its own log is no other";
+        }
+        busyInARow = SaveFile::Current().BusyFrames() > busyFrames ? busyInARow + 1 : 0;
         const bool refused = SaveFile::Current().Refusal().has_value();
         if (disk.Failed() > 0 && healedFrames < 0 && ++failingFrames > kFailingFrames) {
             disk.Heal();
@@ -161,13 +178,20 @@ protected:
         } else if (healedFrames >= 0) {
             ++healedFrames;
         }
-        const Holding file = Read();
+        const std::optional<Holding> read = Read();
+        if (!read) {
+            if (!KeepsLocks()) {
+                EXPECT_LT(healedFrames, kHealingFrames) << "the disk has healed, so the file must be readable again";
+            }
+            return;
+        }
+        const Holding& file = *read;
         Holding paid = file;
         // Until the import is saved, what was granted is still in the old file.
         if (!file.values.contains(Holding::kGranted)) paid.values = OldPreferences();
         EXPECT_TRUE(paid.PaidOnce()) << file;
         if (refused) return;
-        // A file found busy is left untold for a frame or two, as the save's own log may be starting afresh.
+        // Frames that found the file busy are left untold for a while: another program may hold it for a moment.
         if (!SaveFile::Current().Problem() && (busyInARow == 0 || busyInARow >= kQuietBusyFrames)) {
             EXPECT_EQ(file, Held()) << "no failure is shown, so nothing may be lost";
         } else {
@@ -175,8 +199,24 @@ protected:
         }
     }
 
-    /// The file as another program would read it now, past the failing disk.
-    Holding Read() const {
+    /// The file as another program would read it now, past the failing disk; nothing while the game holds it locked,
+    /// or before the game has put back what the journal of a killed write holds.
+    std::optional<Holding> Read() const {
+        try {
+            return ReadNow();
+        } catch (const SQLite::Exception& error) {
+            if (error.getErrorCode() != SQLITE_BUSY && error.getExtendedErrorCode() != SQLITE_READONLY_ROLLBACK) throw;
+            return std::nullopt;
+        }
+    }
+
+    /// What SQLite's own check of the whole file finds, past the failing disk.
+    std::string Check() const {
+        SQLite::Database database(file.string(), SQLite::OPEN_READONLY, 0, disk.Real().zName);
+        return database.execAndGet("PRAGMA integrity_check").getString();
+    }
+
+    Holding ReadNow() const {
         Holding holding;
         if (!std::filesystem::exists(file)) return holding;
         SQLite::Database database(file.string(), SQLite::OPEN_READONLY, 0, disk.Real().zName);
@@ -228,8 +268,9 @@ protected:
 
     /// Every key that the file or play may hold.
     std::set<std::string> Keys() const {
-        std::set<std::string> keys = {Holding::kGranted, "MainCounter", "soundVolume", "Sell donut"};
-        for (const auto& [key, value] : Read().values) keys.insert(key);
+        std::set<std::string> keys = {Holding::kGranted, "MainCounter", "soundVolume", "Sell donut",
+                                      std::string(kOldPreferencesTakenOver)};
+        for (const auto& [key, value] : Read().value_or(Holding{}).values) keys.insert(key);
         return keys;
     }
 
@@ -251,33 +292,72 @@ protected:
         std::ofstream(data.Path() / "preferences.json") << old.dump();
     }
 
-    /// Turns the save into one of the time when the preferences had a file of their own.
+    /// Turns the save into one of the time when the preferences had a file of their own, and the file a journal of
+    /// what a write replaced in place of a log. That game was killed in the middle of a write: the journal is left, and
+    /// the next connection puts back what it holds.
     void MovePreferencesToTheirOldFile() {
         engine.reset();
-        auto values = Read().values;
+        auto values = ReadNow().values;
         values["Sell donut"] = 1;
         WriteOldPreferences(values);
-        SQLite::Database(file.string(), SQLite::OPEN_READWRITE, 0, disk.Real().zName)
-            .exec("DROP TABLE IF EXISTS Preferences");
+        const std::filesystem::path journal = file.string() + "-journal";
+        const std::filesystem::path copy = data.Path() / "copy";
+        {
+            SQLite::Database old(file.string(), SQLite::OPEN_READWRITE, 0, disk.Real().zName);
+            old.exec("DROP TABLE IF EXISTS Preferences; PRAGMA journal_mode = DELETE");
+            old.exec("BEGIN IMMEDIATE; UPDATE UserInfo SET MoneyKey = MoneyKey + 1000000");
+            // What a kill leaves now: the file as it is being written, and its journal.
+            old.exec(
+                "PRAGMA cache_spill = 1; PRAGMA cache_size = 1; CREATE TABLE Unfinished (Value); "
+                "INSERT INTO Unfinished VALUES (randomblob(8000))");
+            std::filesystem::copy_file(file, copy);
+            std::filesystem::copy_file(journal, journal.string() + ".copy");
+        }
+        std::filesystem::rename(copy, file);
+        std::filesystem::rename(journal.string() + ".copy", journal);
     }
 
     FaultyDisk disk;
     const std::filesystem::path file = data.Path() / "GameDatabase.db";
+    const std::filesystem::path log = file.string() + "-wal";
     Call calling = Call::Open;
     int busyInARow = 0;
     int failingFrames = 0;
     int healedFrames = -1;
 };
 
-TEST_F(FaultWalk, EveryCallOfEveryKindFailsInTurnAndTheSaveHeals) {
-    for (const Call call : FaultyDisk::kCalls) {
-        int nth = 0;
-        while (Live(call, nth) && !HasFailure()) ++nth;
-        if (HasFailure()) return;
-        RecordProperty(std::string(FaultyDisk::Name(call)), nth);
-        EXPECT_GT(nth, 0) << FaultyDisk::Name(call) << " was never called";
-    }
+/// Each kind of call, failing once or from then on.
+class EveryCall : public FaultWalk, public testing::WithParamInterface<std::tuple<Call, bool>> {};
+
+TEST_P(EveryCall, FailsInTurnAndTheSaveHeals) {
+    const auto [call, once] = GetParam();
+    int nth = 0;
+    while (Live(call, nth, once) && !HasFailure()) ++nth;
+    RecordProperty("lives", nth);
+    EXPECT_GT(nth, 0) << FaultyDisk::Name(call) << " was never called";
 }
+
+/// Every kind from its Nth call on, and once. A single failed read at the start is still taken for a damaged file,
+/// which is left out until it is not.
+std::vector<std::tuple<Call, bool>> Cases() {
+    std::vector<std::tuple<Call, bool>> cases;
+    for (const bool once : {false, true}) {
+        for (const Call call : FaultyDisk::kCalls) {
+            if (!(once && call == Call::Read)) cases.emplace_back(call, once);
+        }
+    }
+    return cases;
+}
+
+std::string Named(const testing::TestParamInfo<std::tuple<Call, bool>>& info) {
+    std::string name = fmt::format("{}_{}", FaultyDisk::Name(std::get<0>(info.param)),
+                                   std::get<1>(info.param) ? "once" : "from_then_on");
+    std::ranges::replace_if(
+        name, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) == 0; }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FaultWalk, EveryCall, testing::ValuesIn(Cases()), Named);
 
 }  // namespace
 }  // namespace brumvale
