@@ -22,6 +22,17 @@ void TrashBinBehavior::OnTriggerEnter(Object& other) {
     const Handle<PlayerController> carrier = PlayerController::Of(other);
     if (!carrier || Contains(collidingControllers, carrier)) return;
     collidingControllers.push_back(carrier);
+    Open(carrier);
+}
+
+void TrashBinBehavior::OnTriggerStay(Object& other) {
+    // Staff and the robot walk to the bin and stand there until their hands are empty: what reaches their hands
+    // while they stand inside is thrown too, or they would wait for good. The player steps out and back.
+    const Handle<PlayerController> carrier = PlayerController::Of(other);
+    if (carrier && !carrier->isPlayer && Contains(collidingControllers, carrier)) Open(carrier);
+}
+
+void TrashBinBehavior::Open(Handle<PlayerController> carrier) {
     if (carrier->trash_inhandList.empty() || Contains(throwing, carrier)) return;
     throwing.push_back(carrier);
     TurnLid(kLidOpenDegrees).Delay(kLidDelay).OnComplete([this, carrier] { DropTrash(carrier); });

@@ -8,8 +8,8 @@ namespace brumvale {
 class PlayerController;
 class Tween;
 
-/// Opens its lid for a carrier who walks up with trash, and swallows all of it. A carrier who came empty-handed
-/// steps out and back in to throw what he picked up meanwhile.
+/// Opens its lid for a carrier who walks up with trash, and swallows all of it. The player, if he came empty-handed,
+/// steps out and back in to throw what he picked up meanwhile; staff and the robot throw it where they stand.
 class TrashBinBehavior : public Component {
 public:
     /// The point the trash flies into.
@@ -20,8 +20,11 @@ public:
 
 private:
     void OnTriggerEnter(Object& other) override;
+    void OnTriggerStay(Object& other) override;
     void OnTriggerExit(Object& other) override;
 
+    /// Opens the lid and throws what `carrier` holds, unless he holds none or his last throw is still on its way.
+    void Open(Handle<PlayerController> carrier);
     Tween& TurnLid(float degrees);
     void DropTrash(Handle<PlayerController> carrier);
     void DestroyTrash(Object& trash, PlayerController& carrier);

@@ -108,6 +108,16 @@ TEST_F(EmployeeTest, ADirtyTableComesBeforeTheNextLoad) {
     EXPECT_TRUE(Employee().player->IsEmptyHanded());
 }
 
+TEST_F(EmployeeTest, TrashThatArrivesInHandAtTheBinIsStillBinned) {
+    Open(AreaId::HrDesk);
+    auto& trash = Employee().player->trash_inhandList;
+    Employee().Owner().SetPosition(Employee().TrashBox->Position());
+    Employee().SpeedUpEmployee(0);
+    Step(2);
+    trash.emplace_back(Item());
+    EXPECT_TRUE(AdvanceUntil([&] { return trash.empty(); }, 2));
+}
+
 TEST_F(EmployeeTest, OneSleepsAtATimeAndWakesByItself) {
     Open(AreaId::HrDesk, 3);
     const auto sleepers = [] {
