@@ -105,12 +105,19 @@ TEST_F(PhysicsTest, TheCharacterSlidesAlongAThinWallEvenInOneLongMove) {
     EXPECT_NEAR(player.Position().z, 5, 0.01);
 }
 
-TEST_F(PhysicsTest, TheCharacterIsEasedOutOfNewFurnitureButNotThroughTheWallBehindIt) {
+TEST_F(PhysicsTest, TheCharacterIsOutOfNewFurnitureAtOnceButNotThroughTheWallBehindIt) {
     Box(Solid, {0.7f, 1, 0}, {0.2f, 2, 40});
     Box(Solid, {-1, 1, 0}, {3, 2, 8});
     Step();
-    EXPECT_LT(glm::length(player.Position()), 0.3f);
-    Advance(2);
+    EXPECT_LT(player.Position().x, -2.99f);
+
+    // What only touches him eases him off.
+    Box(Solid, {-3, 1, 1.525f}, {2, 2, 2.95f});
+    Step();
+    EXPECT_LT(player.Position().z, 0);
+    EXPECT_GT(player.Position().z, -0.4f);
+    Advance(1);
+    EXPECT_LT(player.Position().z, -0.44f);
     EXPECT_LT(player.Position().x, -2.99f);
 }
 

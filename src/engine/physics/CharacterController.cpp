@@ -77,8 +77,13 @@ void CharacterController::Move(const Vec3& motion) {
 }
 
 void CharacterController::LateUpdate() {
-    const Vec2 way = WayOut(WorldShape().center);
-    if (way != Vec2(0)) Shift(way * std::min(kEaseOutSpeed * Time::Delta() / glm::length(way), 1.0f));
+    const Shape& shape = WorldShape();
+    const Vec2 way = WayOut(shape.center);
+    if (way == Vec2(0)) return;
+    // Nobody is ever seen standing inside what was built: one whose middle it covers is out of it at once.
+    const auto push = DeepestPush(shape.center, shape.radius);
+    const bool covered = push && glm::length(*push) > shape.radius;
+    Shift(covered ? way : way * std::min(kEaseOutSpeed * Time::Delta() / glm::length(way), 1.0f));
 }
 
 Vec2 CharacterController::WayOut(const Vec2& center) const {

@@ -12,8 +12,8 @@ public:
     /// Moves over the floor, sliding along what is in the way. Does nothing while disabled.
     void Move(const Vec3& motion);
 
-    /// Eases the character out of anything that was built on top of it. It comes after the tweens, which is when
-    /// what is built grows.
+    /// Takes the character out of anything that was built on top of it: at once when it covers his middle, eased when
+    /// it only touches him. It comes after the tweens, which is when what is built grows.
     void LateUpdate() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
@@ -101,6 +102,33 @@ TEST_F(Purchase, PaysWhereverThePlayerStandsOnTheDrawnTag) {
         const int before = area._currentTask->remaningPrice;
         EXPECT_TRUE(AdvanceUntil([&] { return area._currentTask->remaningPrice < before; }, 1))
             << "at " << place.x << ", " << place.z;
+    }
+}
+
+/// How far the middle of `character` lies inside the deepest solid, or 0 when it lies in none.
+float DepthInSolids(const Object& character) {
+    const Vec2 middle = OnGround(character.Position());
+    float depth = 0;
+    for (const Collider* solid : Physics::Current().Obstacles()) {
+        const Shape& shape = solid->WorldShape();
+        if (solid->Kind() == ColliderKind::Solid && shape.StandsInTheWay())
+            depth = std::max(depth, -shape.GapTo(middle).distance);
+    }
+    return depth;
+}
+
+TEST_F(Purchase, NobodyStandsInsideWhatIsBuiltWhereHePaid) {
+    Open(AreaId::MachineB, PriceOf(AreaId::BigTableA));
+    const PurchaseAreaBehaviour& area = OnSale();
+    const CurrentTask& task = *area._currentTask;
+    StandAt(area.Owner().Position());
+    const Object& player = Carrier().Owner();
+    ASSERT_EQ(DepthInSolids(player), 0) << "he pays on open floor";
+    ASSERT_TRUE(AdvanceUntil([&] { return task.SurfaceToUnlock.at(0)->IsActive(); }, 5));
+    for (int frame = 0; frame < 120; ++frame) {
+        ASSERT_EQ(DepthInSolids(player), 0)
+            << "frame " << frame << " at " << player.Position().x << ", " << player.Position().z;
+        Step();
     }
 }
 
