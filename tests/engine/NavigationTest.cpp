@@ -4,6 +4,7 @@
 #include "engine/navigation/StepAside.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/timing/Time.h"
 #include "engine/tween/Tween.h"
 #include "support/EngineFixture.h"
 
@@ -125,20 +126,31 @@ TEST_F(NavigationTest, ACharacterStepsOutOfAWalkerWhoStopsOnHimAsFarAsSolidsLetH
     Object& player = Spawn("Player");
     auto& aside = player.Add<StepAside>();
     aside.controller = player.Add<CharacterController>(0.45f, 2.3f);
-    const Collider& wall = Wall({0, 0, 1}, {4, 1});
+    Collider& wall = Wall({0, 0, 1}, {4, 1});
 
-    // One who walks straight at him passes beside him, and neither waits nor goes round.
-    agent.SetTarget(&goal);
-    float nearest = Distance(player, walker);
-    for (int frame = 0; frame < 2000 && !agent.reachedEnd; ++frame) {
+    // One who walks straight at him passes beside him, and neither waits nor goes round. He steps to the walker's
+    // right, or to his left where a wall stands on his right.
+    for (const float wallSide : {1.0f, -1.0f}) {
+        wall.Owner().SetPosition({0, 0, wallSide});
+        player.SetPosition({});
+        walker.SetPosition({-10, 0, 0});
         Step();
-        nearest = std::min(nearest, Distance(player, walker));
-        EXPECT_LT(walker.Position().z * walker.Position().z, 1e-6f) << "the walker keeps to his line";
+        agent.SetTarget(&goal);
+        float nearest = Distance(player, walker);
+        for (int frame = 0; frame < 2000 && !agent.reachedEnd; ++frame) {
+            Step();
+            nearest = std::min(nearest, Distance(player, walker));
+            EXPECT_LT(walker.Position().z * walker.Position().z, 1e-6f) << "the walker keeps to his line";
+        }
+        EXPECT_TRUE(agent.reachedEnd);
+        EXPECT_NEAR(Distance(walker, goal), 0, 0.02);
+        EXPECT_GT(nearest, aside.passingClearance - 0.05f) << "nobody walks through him, nor touches him";
+        EXPECT_LT(player.Position().z * wallSide, 0) << "he steps away from the wall";
+        EXPECT_GT(wall.WorldShape().GapTo(OnGround(player.Position())).distance, 0.44f)
+            << "nor is pushed into the wall";
+        agent.SetTarget(nullptr);
     }
-    EXPECT_TRUE(agent.reachedEnd);
-    EXPECT_NEAR(Distance(walker, goal), 0, 0.02);
-    EXPECT_GT(nearest, aside.clearance) << "nobody walks through him";
-    EXPECT_GT(wall.WorldShape().GapTo(OnGround(player.Position())).distance, 0.44f) << "nor pushes him into the wall";
+    wall.Owner().SetPosition({0, 0, 1});
 
     // Come to stand a hand's width beside him, exactly on him, and between him and the wall, which he cannot step
     // into.
@@ -152,6 +164,20 @@ TEST_F(NavigationTest, ACharacterStepsOutOfAWalkerWhoStopsOnHimAsFarAsSolidsLetH
         EXPECT_EQ(Distance(player, walker) >= aside.clearance - 0.01f, clear) << spot.x << " " << spot.z;
         EXPECT_GT(wall.WorldShape().GapTo(OnGround(player.Position())).distance, 0.44f);
     }
+}
+
+TEST_F(NavigationTest, ACharacterWhoWalksIntoOneWhoStandsGoesRoundHim) {
+    Object& player = Spawn("Player", {-3, 0, 0});
+    auto& aside = player.Add<StepAside>();
+    aside.controller = player.Add<CharacterController>(0.45f, 2.3f);
+    walker.SetPosition({0, 0, 0.1f});
+    Step();
+    for (int frame = 0; frame < 120; ++frame) {
+        aside.controller->Move(Vec3(6, 0, 0) * Time::Delta());
+        Step();
+        EXPECT_GT(Distance(player, walker), aside.clearance - 0.01f) << "frame " << frame;
+    }
+    EXPECT_GT(player.Position().x, 3);
 }
 
 TEST_F(NavigationTest, ASplineIsFollowedAtAnEvenSpeedAndCloses) {

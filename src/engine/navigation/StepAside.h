@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/CharacterController.h"
 
 namespace brumvale {
 
-/// Eases a character out of the way of walkers, so that nobody is seen to pass through him: aside from one who walks
-/// at him, and out of one who comes to stand where he stands, such as a diner seated where the player waits or an
-/// employee who stops at the machine he is at. The walkers never wait for him, and he goes only as far as solids let
-/// him.
+/// Keeps a character out of the way of walkers, so that nobody is seen to pass through him or stand inside him: off
+/// the line of one who walks at him, before he comes, to the side he is on already, or to the walker's right when he
+/// stands straight ahead, or to the other side, or back, where a solid leaves no room; out of one who comes to stand
+/// where he stands, such as a diner seated where the player waits or an employee who stops at the machine he is at;
+/// and never into one who stands, however he walks. The walkers never wait for him, and he goes only as far as solids
+/// let him.
 class StepAside : public Component {
 public:
     void LateUpdate() override;
@@ -17,8 +21,19 @@ public:
     float clearance = 0.45f;
     /// The same for one who walks by, whose body swings wider.
     float passingClearance = 0.8f;
-    /// In metres a second: slower than he walks, so that he can still push through a crowd that stands.
+    /// How far ahead of a walker the character starts to step off his line.
+    float lookAhead = 2.5f;
+    /// In metres a second: slower than he walks, so that a walker who stops on him eases him off rather than throws
+    /// him off.
     float speed = 4;
+
+private:
+    /// `side`, unless solids leave less room that way than the other way, or back along `ahead` when neither side has
+    /// room for `needed`.
+    Vec2 SideWithRoom(const Vec2& side, float needed, const Vec2& ahead) const;
+
+    /// Where he stood when this last ran.
+    std::optional<Vec2> lastAt_;
 };
 
 }  // namespace brumvale

@@ -59,12 +59,17 @@ bool CrossesAnotherObstacle(const Vec2& from, const Vec2& way) {
 }  // namespace
 
 void CharacterController::Move(const Vec3& motion) {
-    if (!IsLive() || motion == Vec3(0)) return;
+    const Vec2 reach = Reach(motion);
+    if (reach != Vec2(0)) Shift(reach);
+}
+
+Vec2 CharacterController::Reach(const Vec3& motion) const {
+    if (!IsLive() || motion == Vec3(0)) return Vec2(0);
     const Shape& shape = WorldShape();
-    if (shape.radius <= 0) return;
+    if (shape.radius <= 0) return Vec2(0);
     // While he is being eased out of a solid, he cannot walk.
     if (const auto push = DeepestPush(shape.center, shape.radius); push && glm::length(*push) > shape.radius / 2)
-        return;
+        return Vec2(0);
 
     // In strides too short to cross a thin wall.
     const int strides = static_cast<int>(glm::length(OnGround(motion)) / (shape.radius / 2)) + 1;
@@ -73,7 +78,7 @@ void CharacterController::Move(const Vec3& motion) {
         const auto next = Settle(center + OnGround(motion) / static_cast<float>(strides), shape.radius);
         if (next && glm::distance(*next, center) <= shape.radius) center = *next;
     }
-    Shift(center - shape.center);
+    return center - shape.center;
 }
 
 void CharacterController::LateUpdate() {

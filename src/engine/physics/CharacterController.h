@@ -11,6 +11,8 @@ public:
 
     /// Moves over the floor, sliding along what is in the way. Does nothing while disabled.
     void Move(const Vec3& motion);
+    /// How far a `Move(motion)` would take him over the floor, without taking him there.
+    Vec2 Reach(const Vec3& motion) const;
 
     /// Takes the character out of anything that was built on top of it: at once when it covers his middle, eased when
     /// it only touches him. It comes after the tweens, which is when what is built grows.
