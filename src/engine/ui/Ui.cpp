@@ -15,9 +15,6 @@ namespace {
 
 /// How far a press must travel, in screen units, before it is a scroll and no longer a tap.
 constexpr float kDragThreshold = 24;
-/// The HUD seldom moves, and measuring it costs as much as placing every billboard: what covers billboards is measured
-/// again after so many frames, or at once when any of it comes or goes or the screen changes its size.
-constexpr std::int64_t kCoversMeasuredEvery = 4;
 /// Kept clear over a billboard that rides on the figure, as a share of its height.
 constexpr float kAirOverRiding = 1.5f;
 
@@ -91,18 +88,12 @@ const Region& Ui::KeptClear() {
 }
 
 const std::vector<Region>& Ui::Covered() {
-    // What comes or goes may move the rest, as in a column of buttons.
-    bool cameOrWent = coversLive_.size() != covers_.size();
-    coversLive_.resize(covers_.size());
-    for (std::size_t i = 0; i < covers_.size(); ++i) {
-        const bool live = covers_[i] && covers_[i]->IsLive();
-        cameOrWent |= coversLive_[i] != live;
-        coversLive_[i] = live;
-    }
-    if (cameOrWent || Input::ScreenSize() != coveredScreen_ || Time::Frame() - coveredFrame_ >= kCoversMeasuredEvery) {
+    // Measured once a frame, for all who keep off it: some of it moves or grows and shrinks, and a billboard placed by
+    // an older measure is seen under it.
+    if (coveredFrame_ != Time::Frame() || coveredScreen_ != Input::ScreenSize()) {
         covered_.clear();
-        for (std::size_t i = 0; i < covers_.size(); ++i) {
-            if (coversLive_[i]) covered_.push_back(covers_[i]->OnScreen());
+        for (const auto& cover : covers_) {
+            if (cover) covered_.push_back(cover->OnScreen());
         }
         std::erase_if(covered_, &Region::IsEmpty);
         coveredFrame_ = Time::Frame();

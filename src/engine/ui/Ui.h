@@ -35,7 +35,7 @@ public:
     KeepClear keepClear;
     /// Where `keepClear` is on the screen in this frame, worked out once for everything that keeps off it.
     const Region& KeptClear();
-    /// Where the screen's UI covers billboards, in pixels.
+    /// Where the screen's UI covers billboards in this frame, in pixels.
     const std::vector<Region>& Covered();
 
     /// Raised every frame once it is known who took the press.
@@ -61,7 +61,6 @@ private:
     std::vector<Region> covered_;
     std::int64_t coveredFrame_ = -1;
     Vec2 coveredScreen_{0};
-    std::vector<bool> coversLive_;
 };
 
 }  // namespace brumvale
