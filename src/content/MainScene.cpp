@@ -35,6 +35,7 @@
 #include "engine/ui/PanelLine.h"
 #include "game/core/GameManager.h"
 #include "game/core/OldPreferences.h"
+#include "game/expansion/BuiltStars.h"
 #include "game/meta/UIManager.h"
 #include "game/meta/guidance/Tutorial.h"
 
@@ -50,6 +51,7 @@ Shop BeginShop(Object& root) {
     Object& screens = world.AddChild("Screens");
     auto& game = world.AddChild("Hub").Add<GameManager>();
     game.tutorial = world.AddChild("Tutorial").Add<Tutorial>();
+    game.builtStars = StarsOfWhatIsBuilt;
     return {root,
             world,
             screens,

@@ -6,11 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameConstants.h"
+#include "game/core/LostProgress.h"
 #include "game/core/SQLiteDatabaseManager.h"
-#include "game/core/Saturate.h"
 #include "game/customers/CustomerKind.h"
-#include "game/expansion/CurrentTask.h"
-#include "game/expansion/Unlockable.h"
 #include "game/meta/LevelComplete.h"
 #include "game/meta/SkinTrigger.h"
 #include "game/meta/UIManager.h"
@@ -48,7 +46,13 @@ constexpr int kLowFrameRate = 30;
 void GameManager::Start() {
     if (skinTrigger) skinTrigger->WearSavedSkin();
     playerCurrentLevel = std::min(SQLiteDatabaseManager::CurrentLevel(), Count(levelStars));
-    RestoreLostProgress();
+    if (const std::optional<Progress> restored = RestoreLostProgress(levelStars, playerCurrentLevel, builtStars)) {
+        playerCurrentLevel = restored->level;
+        SQLiteDatabaseManager::Atomically([&] {
+            SQLiteDatabaseManager::SetCurrentLevel(restored->level);
+            SQLiteDatabaseManager::SetStars(restored->stars);
+        });
+    }
     StartRoutine(HandleRandomSelection());
     SQLiteDatabaseManager::SetMoney();
     SQLiteDatabaseManager::SetDiamond();
@@ -62,27 +66,6 @@ void GameManager::Start() {
 
     Device& device = Outside().device;
     device.targetFrameRate = device.memoryMb < kMemoryForFullFrameRateMb ? kLowFrameRate : kFullFrameRate;
-}
-
-// Lost or damaged stars would start the player again with none beside a shop that has no more to give, and a lost level
-// would be the first, whose rewards the stars would then pay once more at every start. Stars are earned only by
-// building, so what is built tells how many there are, and they tell the level; no reward is paid for it.
-void GameManager::RestoreLostProgress() {
-    using Save = SQLiteDatabaseManager;
-    if (!Save::AreStarsLost() && !Save::IsLevelLost()) return;
-    int built = 0;
-    for (const CurrentTask* task : Scene::Top().GetAll<CurrentTask>()) {
-        const Unlockable* record = task->_unlockable.get();
-        if (record && Save::LoadIsPurchased(record->index)) built = SaturatingAdd(built, record->stars_added);
-    }
-    const int stars = Save::AreStarsLost() ? built : Save::Stars();
-    const int reached = static_cast<int>(std::ranges::upper_bound(levelStars, stars) - levelStars.begin());
-    playerCurrentLevel = Save::IsLevelLost() ? reached : std::max(playerCurrentLevel, reached);
-    Log::Warning("The saved stars or level were lost; restored as {} stars at level {}", stars, playerCurrentLevel + 1);
-    Save::Atomically([&] {
-        Save::SetCurrentLevel(playerCurrentLevel);
-        Save::SetStars(stars);
-    });
 }
 
 void GameManager::Update() {

@@ -101,6 +101,8 @@ public:
 
     // Levels and the meta-game.
     std::vector<int> levelStars;
+    /// The stars of what is built, from which a save that lost its stars is restored.
+    int (*builtStars)() = nullptr;
     std::vector<brumvale::LevelRewards> LevelRewards;
     int playerCurrentLevel = 0;
     Wired<CollectStars> collectStars;
@@ -128,7 +130,6 @@ public:
 private:
     void Awake() override { instance = this; }
     void Start() override;
-    void RestoreLostProgress();
     void Update() override;
 
     Routine InstantiateNPCs(int totalInstantiatedNPC);
