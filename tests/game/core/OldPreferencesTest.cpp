@@ -41,6 +41,14 @@ protected:
         return {values.begin(), values.end()};
     }
 
+    /// Leaves the folder without a save file, and with no file taken over before.
+    void ForgetSave() {
+        engine.reset();
+        for (const char* side : {"", "-wal", "-shm"})
+            std::filesystem::remove(data.Path() / fmt::format("{}{}", SaveFile::kFileName, side));
+        std::filesystem::remove(imported);
+    }
+
     std::filesystem::path old = data.Path() / "preferences.json";
     std::filesystem::path imported = data.Path() / "preferences.json.imported";
 };
@@ -71,20 +79,30 @@ TEST_F(OldPreferencesTest, TheGamesKeysAreTakenOverInTheirKindsInOneCommitAndThe
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "preferences.json.imported2"));
 }
 
-TEST_F(OldPreferencesTest, AStartKilledBeforeTheCommitTakesAllOverAgainAndOneKilledAfterItRenamesTheFile) {
-    WriteOld(R"({"staff_employeeCount": 1, "office_capacityLevel": 1, "MainCounter": 2})");
-    Relaunch();
-    SaveFile::Current().SetFault([](int, std::string_view what) {
-        if (what == "commit") throw SaveFile::Crash{};
-    });
-    ImportOldPreferences(SaveFile::Current(), data.Path());
-    EXPECT_TRUE(Stored().empty());
-    EXPECT_TRUE(std::filesystem::exists(old));
+TEST_F(OldPreferencesTest, AStartKilledAtAnyWriteOfTheImportLeavesTheNextStartEveryKey) {
+    constexpr std::string_view kOld = R"({"staff_employeeCount": 1, "office_capacityLevel": 1, "MainCounter": 2})";
+    bool killed = true;
+    for (int killAt = 0; killed; ++killAt) {
+        SCOPED_TRACE(killAt);
+        ForgetSave();
+        Relaunch();
+        SaveFile::Current().CreateTable<UserInfo>();
+        SaveFile::Current().Insert(UserInfo{});
+        Step();
+        WriteOld(kOld);
+        Relaunch();
+        killed = false;
+        SaveFile::Current().SetFault([&, writes = 0](int, std::string_view) mutable {
+            if (writes++ == killAt && !std::exchange(killed, true)) throw SaveFile::Crash{};
+        });
+        ImportOldPreferences(SaveFile::Current(), data.Path());
+        EXPECT_EQ(std::filesystem::exists(old), killed);
 
-    Start();
-    EXPECT_EQ(Stored().size(), 4u);
-    EXPECT_EQ(Prefs().GetInt("MainCounter"), 2);
-    EXPECT_FALSE(std::filesystem::exists(old));
+        Start();
+        EXPECT_EQ(Stored().size(), 4u);
+        EXPECT_EQ(Prefs().GetInt("MainCounter"), 2);
+        EXPECT_FALSE(std::filesystem::exists(old));
+    }
 
     // As a kill between the commit and the rename leaves it.
     std::filesystem::rename(imported, old);
@@ -99,6 +117,9 @@ TEST_F(OldPreferencesTest, TheFileIsKeptUntilTheDiskHoldsWhatWasTakenOver) {
     {
         FaultyDisk disk;
         Relaunch();
+        // A log that holds a commit already, whose next one syncs nothing unless it is asked to.
+        Prefs().SetInt("RateUs", 1);
+        Step();
         disk.FailFrom(FaultyDisk::Call::Sync, 0);
         ImportOldPreferences(SaveFile::Current(), data.Path());
         EXPECT_TRUE(std::filesystem::exists(old)) << "renamed after a commit that was never synced";
@@ -113,9 +134,7 @@ TEST_F(OldPreferencesTest, TheFileIsKeptUntilTheDiskHoldsWhatWasTakenOver) {
 }
 
 TEST_F(OldPreferencesTest, ASaveMadeAnewKeepsOnlyTheSettings) {
-    engine.reset();
-    for (const char* side : {"", "-wal", "-shm"})
-        std::filesystem::remove(data.Path() / fmt::format("{}{}", SaveFile::kFileName, side));
+    ForgetSave();
     WriteOld(R"({"soundVolume": 0.0, "haptic": 0, "staff_employeeCount": 1, "Sell donut": 1})");
     Start();
     EXPECT_EQ(Prefs().GetFloat("soundVolume", 1), 0);
