@@ -45,6 +45,8 @@ TEST_F(StartUp, ASaveThatCannotBeReachedNowIsNotCalledDamagedAndLoadsOnceItCanBe
     BuyUpTo(AreaId::TableB);
     const int stars = Save::Stars();
     engine.reset();
+    // An older game's preferences wait beside it until the save opens, and are in play before the play area wakes.
+    std::ofstream(data.Path() / "preferences.json") << R"({"RateUs": 1})";
     std::optional<WriteProtection> protection(std::in_place, data.Path());
     Relaunch();
     Scene::Current().Load(BuildMainScene);
@@ -61,6 +63,8 @@ TEST_F(StartUp, ASaveThatCannotBeReachedNowIsNotCalledDamagedAndLoadsOnceItCanBe
     ASSERT_TRUE(AdvanceUntil([&] { return !loading.Owner().IsActive(); }, 20));
     EXPECT_FALSE(loading.failurePanel->IsActive());
     EXPECT_EQ(Save::Stars(), stars);
+    EXPECT_EQ(Prefs().GetInt("RateUs"), 1);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "preferences.json.imported"));
 }
 
 TEST_F(StartUp, LoadingWakesThePlayAreaInStagesAndHandsOverASecondApart) {
