@@ -65,6 +65,8 @@ protected:
     static constexpr int kFailingFrames = 3;
     static constexpr int kHealingFrames = 2;
     static constexpr int kQuietBusyFrames = 3;
+    /// Short enough for the log to be copied back and started afresh several times in one life.
+    static constexpr LogLimits kLogLimits{.copyFrom = 4, .most = 8};
 
     ~FaultWalk() override { engine.reset(); }
 
@@ -76,6 +78,7 @@ protected:
         std::filesystem::create_directories(data.Path());
         WriteOldPreferences({{"soundVolume", 0.0f}, {"Sell donut", 1}});
         once ? disk.FailOnce(call, nth) : disk.FailFrom(call, nth);
+        moved.clear();
         calling = call;
         busyInARow = 0;
         failingFrames = 0;
@@ -111,9 +114,11 @@ protected:
     bool Session(bool grant) {
         Relaunch();
         ImportOldPreferences(SaveFile::Current(), data.Path());
+        SaveFile::Current().SetLogLimits(logLimits);
         // As the loading screen does, a save that cannot be opened now is tried again until it can.
         while (!Prepared()) {
             SaveFile& save = SaveFile::Current();
+            if (disk.Stopped()) return true;
             if (!save.MayOpenLater() || healedFrames >= kHealingFrames) {
                 ADD_FAILURE() << "refused as damaged, or after the disk healed: " << save.Refusal().value_or("");
                 return false;
@@ -130,8 +135,9 @@ protected:
         }
         for (int frame = 0; frame < kFramesPerSession; ++frame) {
             Pay();
-            GameConstants::SaveInt("MainCounter", frame);
+            GameConstants::SaveInt(kChangedInPlay, frame);
             Frame();
+            if (disk.Stopped()) return true;
         }
         return true;
     }
@@ -144,6 +150,64 @@ protected:
             return false;
         }
     }
+
+    /// Plays the life until the disk stops at its `nth` write, as when the game is killed or the machine loses its
+    /// power there, and starts the game again on what `loss` left. Returns whether the disk stopped.
+    bool LiveUntilStopped(FaultyDisk::Loss loss, int nth) {
+        SCOPED_TRACE(fmt::format("{} at write {}", FaultyDisk::Name(loss), nth));
+        engine.reset();
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::create_directories(data.Path());
+        WriteOldPreferences({{"soundVolume", 0.0f}, {"Sell donut", 1}});
+        moved.clear();
+        calling = Call::Write;
+        busyInARow = 0;
+        failingFrames = 0;
+        healedFrames = -1;
+        disk.Keep(data.Path());
+        disk.StopAtWrite(nth);
+
+        if (Session(true) && !disk.Stopped()) {
+            MovePreferencesToTheirOldFile();
+            // What the older game left is on the disk.
+            disk.Keep(data.Path());
+            Session(false);
+        }
+        const bool stopped = disk.Stopped();
+        const std::int64_t unsynced = disk.Unsynced(log);
+        engine.reset();
+        disk.Start(loss);
+        if (!stopped) return false;
+
+        Relaunch();
+        ImportOldPreferences(SaveFile::Current(), data.Path());
+        EXPECT_TRUE(Prepared()) << SaveFile::Current().Refusal().value_or("");
+        EXPECT_EQ(Check(), "ok");
+        Holding held = Held();
+        if (!held.values.contains(Holding::kGranted)) held.values = OldPreferences();
+        EXPECT_TRUE(held.PaidOnce()) << held;
+        EXPECT_TRUE(TookOver(Held())) << "the start after holds all of the old file: " << Held();
+        if (loss != FaultyDisk::Loss::Nothing) {
+            EXPECT_LE(unsynced, kLostLogPages * kLogFrameBytes) << "a power cut costs no more of the log than that";
+            mostUnsynced = std::max(mostUnsynced, unsynced);
+        }
+        return true;
+    }
+    /// The log is copied back, and so synced, before it is longer than `most`; past that is only the commit under way
+    /// when the power goes, which is no loss, as it was never made. No commit of the walk writes more pages.
+    static constexpr int kLostLogPages = kLogLimits.most + 8;
+    /// A page of the file and what the log writes before it.
+    static constexpr std::int64_t kLogFrameBytes = 4096 + 24;
+
+    /// Whether every key of the old preferences file is in `holding`; those that play does not change with the value
+    /// they had there.
+    bool TookOver(const Holding& holding) const {
+        return std::ranges::all_of(moved, [&](const auto& old) {
+            const auto held = holding.values.find(old.first);
+            return held != holding.values.end() && (old.first == kChangedInPlay || held->second == old.second);
+        });
+    }
+    static constexpr const char* kChangedInPlay = "MainCounter";
 
     /// A lock that the disk failed to let go stays taken, as far as SQLite knows, until its connection closes: until
     /// the session ends, another program may not read the file.
@@ -190,7 +254,11 @@ protected:
         // Until the import is saved, what was granted is still in the old file.
         if (!file.values.contains(Holding::kGranted)) paid.values = OldPreferences();
         EXPECT_TRUE(paid.PaidOnce()) << file;
+        if (!std::filesystem::exists(data.Path() / kOldPreferencesFile)) {
+            EXPECT_TRUE(TookOver(file)) << "the old file is put aside, so the save holds all of it: " << file;
+        }
         if (refused) return;
+        EXPECT_TRUE(TookOver(Held())) << "play holds all of the old file from the start";
         // Frames that found the file busy are left untold for a while: another program may hold it for a moment.
         if (!SaveFile::Current().Problem() && (busyInARow == 0 || busyInARow >= kQuietBusyFrames)) {
             EXPECT_EQ(file, Held()) << "no failure is shown, so nothing may be lost";
@@ -282,6 +350,7 @@ protected:
         if (!document.is_object()) return values;
         for (const auto& [key, value] : document.items()) {
             if (value.is_number_integer()) values[key] = value.get<int>();
+            if (value.is_number_float()) values[key] = value.get<float>();
         }
         return values;
     }
@@ -299,7 +368,9 @@ protected:
         engine.reset();
         auto values = ReadNow().values;
         values["Sell donut"] = 1;
+        values.erase(std::string(kOldPreferencesTakenOver));
         WriteOldPreferences(values);
+        moved = values;
         const std::filesystem::path journal = file.string() + "-journal";
         const std::filesystem::path copy = data.Path() / "copy";
         {
@@ -320,11 +391,36 @@ protected:
     FaultyDisk disk;
     const std::filesystem::path file = data.Path() / "GameDatabase.db";
     const std::filesystem::path log = file.string() + "-wal";
+    LogLimits logLimits;
+    std::int64_t mostUnsynced = 0;
+    /// The keys of the old preferences file of the second session.
+    std::map<std::string, PreferenceValue> moved;
     Call calling = Call::Open;
     int busyInARow = 0;
     int failingFrames = 0;
     int healedFrames = -1;
 };
+
+/// The game killed, or the machine's power cut, at every write of a new save and the first start of an older one.
+class EveryStop : public FaultWalk, public testing::WithParamInterface<FaultyDisk::Loss> {};
+
+TEST_P(EveryStop, LosesNoHalfOfAPaymentAndNoKeyOfTheOldFile) {
+    logLimits = kLogLimits;
+    int nth = 0;
+    while (LiveUntilStopped(GetParam(), nth) && !HasFailure()) ++nth;
+    RecordProperty("lives", nth);
+    RecordProperty("most bytes of the log not synced", static_cast<int>(mostUnsynced));
+    EXPECT_GT(nth, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FaultWalk, EveryStop,
+                         testing::Values(FaultyDisk::Loss::Nothing, FaultyDisk::Loss::Unsynced,
+                                         FaultyDisk::Loss::UnsyncedAndRenames),
+                         [](const testing::TestParamInfo<FaultyDisk::Loss>& info) {
+                             std::string name(FaultyDisk::Name(info.param));
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
 
 /// Each kind of call, failing once or from then on.
 class EveryCall : public FaultWalk, public testing::WithParamInterface<std::tuple<Call, bool>> {};

@@ -53,7 +53,7 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     FaultyDisk& disk = Disk(file);
-    if (disk.Stopped() || disk.Fails(Call::Write)) return SQLITE_IOERR_WRITE;
+    if (disk.StopsWrite() || disk.Fails(Call::Write)) return SQLITE_IOERR_WRITE;
     if (disk.Fails(Call::Full)) return SQLITE_FULL;
     sqlite3_int64 size = 0;
     if (Real(file).xFileSize(Of(file).Real(), &size) == SQLITE_OK && disk.Overflows(offset + amount - size)) {
@@ -326,6 +326,18 @@ bool FaultyDisk::Stopped() const {
     return stopped_;
 }
 
+bool FaultyDisk::StopsWrite() {
+    const std::lock_guard lock(mutex_);
+    if (stopAt_ && writes_++ == *stopAt_) stopped_ = true;
+    return stopped_;
+}
+
+void FaultyDisk::StopAtWrite(int nth) {
+    const std::lock_guard lock(mutex_);
+    stopAt_ = nth;
+    writes_ = 0;
+}
+
 void FaultyDisk::Keep(const std::filesystem::path& folder) {
     const std::lock_guard lock(mutex_);
     kept_ = folder;
@@ -346,6 +358,7 @@ void FaultyDisk::Stop() {
 void FaultyDisk::Start(Loss loss) {
     const std::lock_guard lock(mutex_);
     stopped_ = false;
+    stopAt_.reset();
     if (loss == Loss::Nothing || kept_.empty()) return;
     std::error_code ignored;
     if (loss == Loss::UnsyncedAndRenames) {

@@ -79,6 +79,8 @@ public:
     /// From now on nothing reaches the disk, as when the process or the machine stops here: every write, sync,
     /// truncation, deletion and new file fails. Reads still work, so that the connections can be closed.
     void Stop();
+    /// Stops the disk as `Stop` does at the `nth` write from now on (counted from 0), before it is made.
+    void StopAtWrite(int nth);
     /// Starts the disk again after `Stop`, with the kept folder as `loss` leaves it. Call it once every connection is
     /// closed.
     void Start(Loss loss);
@@ -94,6 +96,8 @@ public:
     bool Overflows(std::int64_t bytes);
     /// Whether the disk is stopped.
     bool Stopped() const;
+    /// Whether a write is to fail for the disk being stopped; counts the write.
+    bool StopsWrite();
 
     // What the wrapped files tell the disk after a call went through, for the folder that is kept.
     int Opened(const char* name);
@@ -118,6 +122,8 @@ private:
     std::optional<std::uintmax_t> room_;
 
     bool stopped_ = false;
+    std::optional<int> stopAt_;
+    int writes_ = 0;
     std::filesystem::path kept_;
     /// The files that SQLite opened, by the number their open file holds.
     std::vector<std::string> files_;
