@@ -80,7 +80,7 @@ inline const Vec3 kWindow{31.2f, 0, 19.8f};
 // Where people stand, from the thing's own origin.
 inline const Vec3 kAtMachine{0.9f, 0, -2.1f};
 inline const Vec3 kAtTill{0, 0, 1.45f};
-inline const Vec3 kAtPan{1.85f, 0, 1.45f};
+inline const Vec3 kAtPan{2.2f, 0, 1.85f};
 inline const Vec3 kAtBin{0, 0, -1.1f};
 inline const Vec3 kFirstInLine{0, 0, -1.6f};
 inline const Vec3 kNextInLine{0, 0, -1.5f};
@@ -89,20 +89,22 @@ inline const Vec3 kNextInLine{0, 0, -1.5f};
 inline const Vec3 kRiderSpot{7, 0, 12.8f};
 
 // The work spots of the take-away and the drive-thru.
-inline const Vec3 kShelfSpot = kTakeAwayCounter + Vec3{-1.7f, 0, 1.45f};
+inline const Vec3 kShelfSpot = kTakeAwayCounter + Vec3{-1.75f, 0, 1.375f};
 inline const Vec3 kPackingSpot = kPackingTable + Vec3{-2.4f, 0, -2};
 inline const Vec3 kBoxPickUpSpot = kPackingTable + Vec3{2.4f, 0, -2};
-inline const Vec3 kWindowTraySpot = kWindow + Vec3{-1.4f, 0, 1.6f};
+inline const Vec3 kWindowTraySpot = kWindow + Vec3{-1.75f, 0, 1.6f};
 
-// The sizes of the spots that items pass through, as (x, z). The staff spread out over them, so where several often
-// wait together there is room for them side by side.
+// The sizes of the spots that items pass through, as (x, z). The staff spread out over them, so where all five wait
+// together there is room for each head to show whole.
 inline const Vec2 kMachineSpotSize{4, 2.4f};
+/// Where the player sells.
 inline const Vec2 kCounterSpotSize{1.7f, 1.5f};
-inline const Vec2 kShelfSize{1.5f, 1.5f};
+inline const Vec2 kPanSpotSize{2.4f, 2.3f};
+inline const Vec2 kShelfSize{2.3f, 1.45f};
 /// Around the bin's middle.
-inline const Vec2 kBinSpotSize{2.6f, 2.6f};
+inline const Vec2 kBinSpotSize{3.6f, 3.4f};
 inline const Vec2 kPackingSpotSize{3.2f, 2.3f};
-inline const Vec2 kWindowTraySize{1.9f, 1.5f};
+inline const Vec2 kWindowTraySize{2.6f, 1.5f};
 
 // Where the player pays for a thing, from its origin, unless it is on it.
 inline const Vec3 kPadInFront{0, 0, -2};

@@ -222,12 +222,19 @@ TEST_F(EmployeeTest, WhatWasPickedUpInPassingIsTakenWhereItBelongs) {
     EXPECT_TRUE(Reaches(PizzaTask::DeliverPizzaToCounter));
 }
 
-// From the camera, people who stand behind one another merge into one body; those side by side do not, nor does one
-// who stands so far behind that his feet show above the other's head.
-TEST_F(EmployeeTest, FiveWhoWaitAtOneMachineOrAtThePackingTableStandSideBySideOnTheScreen) {
+/// Where a point of the floor shows on the screen, in units of the floor across it: the camera looks down at a slant.
+Vec2 OnScreen(const Vec3& floor) {
+    const CameraRig rig;
+    const Vec3 deeper = Yaw(rig.yaw) * kForward;
+    return {glm::dot(floor, rig.Across()), glm::dot(floor, deeper) * glm::sin(glm::radians(rig.pitch))};
+}
+
+// From the camera, people who stand close merge into one heap of caps. At every spot where all five may wait, each head
+// shows whole, and so do the heads of those who wait at spots side by side.
+TEST_F(EmployeeTest, FiveWhoWaitAtOneSpotStandAHeadApartOnTheScreen) {
     constexpr int kStaff = 5;
-    constexpr float kBodyOnScreen = 0.8f;
-    constexpr float kClearBehind = 2.4f;
+    // The widest head, a tall employee's, and a little air.
+    constexpr float kHeadOnScreen = 1.15f;
     constexpr float kHalfABody = 0.2f;
     Open(AreaId::PizzaTableD, kStaff);
     // Spots side by side, whose waiting employees the camera sees together.
@@ -237,6 +244,13 @@ TEST_F(EmployeeTest, FiveWhoWaitAtOneMachineOrAtThePackingTableStandSideBySideOn
     };
     add("packing table", "packing pan", [](const AITaskManager& staff) { return staff.packingTable; });
     add("packing table", "box pick-up", [](const AITaskManager& staff) { return staff.drivethruBoxPickupCounter; });
+    add("window", "window tray", [](const AITaskManager& staff) { return staff.drivethruCashCounter; });
+    add("donut counter", "donut pan", [](const AITaskManager& staff) { return staff.cashCounter; });
+    add("pizza counter", "pizza pan",
+        [](const AITaskManager& staff) { return staff.aiTaskManagerPizzaCycle->cashCounter; });
+    add("shelf", "shelf", [](const AITaskManager& staff) { return staff.pickUpCounterPos; });
+    add("donut bin", "donut bin", [](const AITaskManager& staff) { return staff.TrashBox; });
+    add("pizza bin", "pizza bin", [](const AITaskManager& staff) { return staff.aiTaskManagerPizzaCycle->TrashBox; });
     // The grand machine is still to be bought.
     for (std::size_t i = 0; i < Employee().machines.size(); ++i) {
         if (!Employee().machines[i].maker->IsLive()) continue;
@@ -248,8 +262,6 @@ TEST_F(EmployeeTest, FiveWhoWaitAtOneMachineOrAtThePackingTableStandSideBySideOn
             [i](const AITaskManager& staff) { return staff.aiTaskManagerPizzaCycle->machines[i].spot; });
     }
 
-    const Vec3 across = CameraRig{}.Across();
-    const Vec3 deeper = Yaw(CameraRig{}.yaw) * kForward;
     for (const auto& [row, spots] : rows) {
         for (const auto& [name, places] : spots) {
             // The spot is the smallest volume near the middle, where the first employee stands; a station's is larger.
@@ -262,7 +274,6 @@ TEST_F(EmployeeTest, FiveWhoWaitAtOneMachineOrAtThePackingTableStandSideBySideOn
                     spot = &shape;
             }
             ASSERT_NE(spot, nullptr) << name;
-            std::vector<float> onScreen;
             for (const Vec3& place : places) {
                 // Half the body at least reaches into the volume, and none of it stands in the thing served.
                 EXPECT_LT(spot->GapTo(OnGround(place)).distance, kHalfABody) << "off the " << name;
@@ -272,20 +283,20 @@ TEST_F(EmployeeTest, FiveWhoWaitAtOneMachineOrAtThePackingTableStandSideBySideOn
                         EXPECT_GE(shape.GapTo(OnGround(place)).distance, 0) << name << " in " << solid->Owner().Name();
                     }
                 }
-                onScreen.push_back(glm::dot(place, across));
             }
-            std::ranges::sort(onScreen);
-            for (std::size_t i = 1; i < onScreen.size(); ++i)
-                EXPECT_GE(onScreen[i] - onScreen[i - 1], kBodyOnScreen) << name;
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                for (std::size_t j = i + 1; j < places.size(); ++j) {
+                    EXPECT_GE(glm::distance(OnScreen(places[i]), OnScreen(places[j])), kHeadOnScreen)
+                        << "employees " << i << " and " << j << " at the " << name;
+                }
+            }
         }
         for (const auto& [name, places] : spots) {
             for (const auto& [otherName, others] : spots) {
                 if (name >= otherName) continue;
                 for (const Vec3& place : places) {
                     for (const Vec3& other : others) {
-                        const Vec3 apart = other - place;
-                        EXPECT_TRUE(glm::abs(glm::dot(apart, across)) >= kBodyOnScreen ||
-                                    glm::abs(glm::dot(apart, deeper)) >= kClearBehind)
+                        EXPECT_GE(glm::distance(OnScreen(place), OnScreen(other)), kHeadOnScreen)
                             << "at the " << name << " and the " << otherName;
                     }
                 }

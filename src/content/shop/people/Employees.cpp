@@ -1,5 +1,6 @@
 #include "content/shop/people/Employees.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -31,51 +32,82 @@ namespace {
 
 using namespace floorplan;
 
-/// Employees pass through each other, so each has his own place at every spot. Those who wait together stand in a row
-/// across the screen, side by side as the camera sees them, so that they read as people and not as one heap of caps,
-/// and so that a row never reaches into the next one's along a line of machines. These are the shares of the way from
-/// the middle to the row's end: the first three hired stand far apart, and the last two fill the gaps.
-constexpr std::array<float, 5> kPlaces{0, 1, -1, 0.5f, -0.5f};
-/// Between two neighbours in a row, across the screen, where the spot has room: a head's width and a little air. Where
-/// it has less, the row fills it.
-constexpr float kRowSpacing = 1.2f;
-/// Less than this and two bodies merge, so where a spot is too small for such a row, the places lie on its diagonal
-/// that runs most nearly across the screen instead, which reaches furthest.
-constexpr float kBodyWidth = 0.8f;
+/// Employees pass through each other, so each has his own place at every spot. Those who wait together stand apart as
+/// the camera sees them, so that each head shows whole and they read as people and not as one heap of caps.
+constexpr int kPlaces = 5;
+/// The hired stand in a row before the HR room's door, at these shares of its half: the first three far apart.
+constexpr std::array<float, kPlaces> kHiredPlaces{0, 1, -1, 0.5f, -0.5f};
 /// How far inside a spot's edge a middle stays on the side of the thing that the spot serves, which stands there, and
 /// how far beyond its other edges it may stand, where the body still reaches well into the spot's volume.
 constexpr float kInsideEdge = 0.15f;
 constexpr float kBeyondEdge = 0.15f;
+/// The places are picked from a grid of this many steps each way over the floor that a spot allows.
+constexpr int kGridSteps = 24;
+constexpr int kEvenings = 3;
 /// The strip of the bin's volume in front of the bin, and the floor beyond a table that its volume reaches.
 const Vec2 kBeforeBin{kBinSpotSize.x, 2 * (kBinSpotSize.y / 2 + kAtBin.z)};
 const Vec2 kBeyondTable{1.9f, 0.8f};
+/// Machines stand in a row, so those who wait at one keep off the ends of its spot, clear of the next one's.
+const Vec2 kBeforeMachine{kMachineSpotSize.x - 1, kMachineSpotSize.y};
 /// New hands come out in a row before the HR room's door, this far either side of its middle.
 const Vec3 kHiredAt = kHrRoom.Centre() + Vec3{0, 0, 1.2f};
 constexpr float kHiredRow = 0.8f;
 
+/// Where a point of the floor shows on the screen, in units of the floor across it: the camera looks down at a slant,
+/// so a step away from it shows shorter than a step across.
+Vec2 OnScreen(const Vec3& floor) {
+    const CameraRig rig;
+    const Vec3 deeper = Yaw(rig.yaw) * kForward;
+    return {glm::dot(floor, rig.Across()), glm::dot(floor, deeper) * glm::sin(glm::radians(rig.pitch))};
+}
+
+/// The places of a spot, from its middle. The first is chosen in the middle, and each next one where the one nearest to
+/// it on the screen is furthest off, so that the first three hired stand far apart and the last two fill the gaps.
+std::array<Vec3, kPlaces> LayOutPlaces(const Vec3& away, const Vec3& side, Vec2 size) {
+    // From the thing, the places may lie between its edge less a margin and the far edge and a bit: they keep to the
+    // middle of that.
+    const float middle = (kBeyondEdge + kInsideEdge) / 2;
+    const Vec2 reach{size.x / 2 + kBeyondEdge, size.y / 2 + (kBeyondEdge - kInsideEdge) / 2};
+    std::vector<Vec3> floor;
+    for (int i = 0; i <= kGridSteps; ++i) {
+        for (int j = 0; j <= kGridSteps; ++j) {
+            const Vec2 at = (Vec2{i, j} * (2.0f / kGridSteps) - 1.0f) * reach + Vec2{0, middle};
+            // Beyond a corner, the body reaches into the volume only as far as beyond an edge.
+            if (glm::length(glm::max(glm::abs(at) - size / 2.0f, 0.0f)) <= kBeyondEdge + 1e-4f)
+                floor.push_back(side * at.x + away * at.y);
+        }
+    }
+    std::array<Vec3, kPlaces> places{away * middle};
+    // How far the place of `at` is on the screen from the nearest of the first `placed` places but the `skipped` one.
+    const auto nearest = [&places](const Vec3& at, int placed, int skipped) {
+        float gap = std::numeric_limits<float>::max();
+        for (int k = 0; k < placed; ++k) {
+            if (k != skipped) gap = glm::min(gap, glm::distance(OnScreen(at), OnScreen(places[k])));
+        }
+        return gap;
+    };
+    const auto furthest = [&](int placed, int skipped) {
+        return *std::ranges::max_element(floor, [&](const Vec3& a, const Vec3& b) {
+            return nearest(a, placed, skipped) < nearest(b, placed, skipped);
+        });
+    };
+    for (int placed = 1; placed < kPlaces; ++placed) places[placed] = furthest(placed, placed);
+    // Then each in turn moves to where he is furthest from the rest, which evens out the gaps that the first choices
+    // left.
+    for (int round = 0; round < kEvenings; ++round) {
+        for (int k = 0; k < kPlaces; ++k) places[k] = furthest(kPlaces, k);
+    }
+    return places;
+}
+
 /// One employee's own places to stand.
 struct WorkSpots {
     Object& parent;
-    float place;
+    int index;
 
     /// `away` points from the thing to the spot, `side` along its front, and `size` is the spot's, along the two.
     Vec3 Offset(const Vec3& away, const Vec3& side, Vec2 size) const {
-        const Vec3 across = CameraRig{}.Across();
-        // From the thing, the places may lie between its edge less a margin and the far edge and a bit: they keep to
-        // the middle of that.
-        const Vec3 middle = away * ((kBeyondEdge + kInsideEdge) / 2);
-        const Vec2 reach{size.x / 2 + kBeyondEdge, size.y / 2 + (kBeyondEdge - kInsideEdge) / 2};
-        // The across of the screen, in the spot's own axes, and how far a row along it may reach either way.
-        const Vec2 slant{glm::abs(glm::dot(side, across)), glm::abs(glm::dot(away, across))};
-        const auto within = [](float room, float share) {
-            return share > 0 ? room / share : std::numeric_limits<float>::max();
-        };
-        const float rowReach = glm::min(within(reach.x, slant.x), within(reach.y, slant.y));
-        const float halfRow = glm::min(rowReach, 2 * kRowSpacing);
-        if (halfRow >= 2 * kBodyWidth) return middle + across * (halfRow * place);
-        const Vec3 corner = side * std::copysign(reach.x, glm::dot(side, across)) +
-                            away * std::copysign(reach.y, glm::dot(away, across));
-        return middle + corner * place;
+        return LayOutPlaces(away, side, size)[index % kPlaces];
     }
     Object& At(const Vec3& spot, const Vec3& away, Vec2 size, const Vec3& side = kRight) const {
         return parent.AddChild("Spot", spot + Offset(away, side, size));
@@ -86,8 +118,8 @@ template <class Cycle, class Maker>
 void LayOutRound(Cycle& cycle, const WorkSpots& spots, const std::vector<Machine<Maker>>& machines, const Vec3& counter,
                  const Vec3& bin) {
     for (const auto& machine : machines)
-        cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position(), -kForward, kMachineSpotSize)});
-    cycle.cashCounter = spots.At(counter + kAtPan, kForward, kCounterSpotSize);
+        cycle.machines.push_back({machine.maker, spots.At(machine.spot.Position(), -kForward, kBeforeMachine)});
+    cycle.cashCounter = spots.At(counter + kAtPan, kForward, kPanSpotSize);
     cycle.pickUpCounterPos = spots.At(kShelfSpot, kForward, kShelfSize);
     cycle.TrashBox = spots.At(bin + kAtBin, -kForward, kBeforeBin);
     cycle.tableApproach += spots.Offset(kForward, kRight, kBeyondTable);
@@ -114,8 +146,8 @@ void AddNap(const Shop& shop, AITaskManager& employee) {
 }
 
 AITaskManager& AddEmployee(Object& staff, const Kitchen& kitchen, int index) {
-    const WorkSpots spots{staff.AddChild("Work spots"), kPlaces[index % kPlaces.size()]};
-    Object& object = staff.AddChild("Employee", kHiredAt + kRight * (kHiredRow * spots.place));
+    const WorkSpots spots{staff.AddChild("Work spots"), index};
+    Object& object = staff.AddChild("Employee", kHiredAt + kRight * (kHiredRow * kHiredPlaces[index % kPlaces]));
     object.SetActive(false);
     models::AddFigure(object, models::Role::Employee, index);
 

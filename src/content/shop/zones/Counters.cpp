@@ -26,7 +26,7 @@ std::pair<Counter&, Pan&> AddDineInCounter(const Shop& shop, Object& object, std
                                            int slots, std::string_view emoji) {
     AddSolid(object, models::kCounterSize);
 
-    Object& dropArea = AddWorkSpot(object, "Drop area", kAtPan, kCounterSpotSize, emoji);
+    Object& dropArea = AddWorkSpot(object, "Drop area", kAtPan, kPanSpotSize, emoji);
     auto& pan = dropArea.Add<Pan>();
     pan.panTransform = object.AddChild("Pan", models::kCounterPan);
 
