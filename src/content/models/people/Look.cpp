@@ -15,19 +15,22 @@ namespace {
 constexpr Color kFair = Rgb(0xffd9bc), kWarm = Rgb(0xf7c095), kTan = Rgb(0xdc9c6a), kDeep = Rgb(0xa86c48);
 constexpr Color kBlack = Rgb(0x3b3048), kBrown = Rgb(0x7c4a2b), kGinger = Rgb(0xe0662e), kBlond = Rgb(0xf7c64a);
 
-/// The uniform, on a person of his own: the cap and apron are the same, and the face, the hair and the build are not.
+/// The uniform, on a person of his own: the shirt and apron are the same, and the face, the hair and the build are not.
+/// The camera mostly sees the staff from behind and above, where the cap is most of what shows, so each wears a cap of
+/// his own colour.
 struct Hand {
     Color skin;
     Color hair;
     std::vector<Look::Wear> besidesNape;
     float stature;
     float girth;
+    Color own;
 };
 
 Look Employee(const Hand& hand) {
     Look look{hand.skin, kOrange, kInk, kWhite, {{Nape, hand.hair}}, {{Apron, kWhite}}, hand.stature, hand.girth};
     for (const Look::Wear& wear : hand.besidesNape) look.onHead.push_back(wear);
-    look.onHead.push_back({Cap, kOrange});
+    look.onHead.push_back({Cap, hand.own});
     return look;
 }
 
@@ -57,11 +60,11 @@ std::map<Role, std::vector<Look>> Cast() {
     };
     // Told apart from above and at a glance, side by side: tall and lean, short and stout, and a tail or plaits.
     cast[Role::Employee] = {
-        Employee({kFair, kBrown, {{Tufts, kBrown}}, 1, 1}),
-        Employee({kDeep, kBlack, {{Beard, kBlack}}, 1.07f, 1.12f}),
-        Employee({kWarm, kBlond, {{Tail, kBlond}}, 0.93f, 0.94f}),
-        Employee({kTan, kBlack, {{Moustache, kBlack}, {Tufts, kBlack}}, 0.96f, 1.2f}),
-        Employee({kFair, kGinger, {{Plaits, kGinger}}, 1.04f, 0.9f}),
+        Employee({kFair, kBrown, {{Tufts, kBrown}}, 1, 1, kOrange}),
+        Employee({kDeep, kBlack, {{Beard, kBlack}}, 1.07f, 1.12f, kTeal}),
+        Employee({kWarm, kBlond, {{Tail, kBlond}}, 0.93f, 0.94f, kBerry}),
+        Employee({kTan, kBlack, {{Moustache, kBlack}, {Tufts, kBlack}}, 0.96f, 1.2f, kBlue}),
+        Employee({kFair, kGinger, {{Plaits, kGinger}}, 1.04f, 0.9f, kLime}),
     };
     cast[Role::Cashier] = {
         {kWarm, kWhite, kInk, kWhite, {{Cropped, kBrown}, {PaperHat, kTeal}}, {{Apron, kTeal}, {BowTie, kPink}}}};
