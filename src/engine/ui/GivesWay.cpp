@@ -101,6 +101,23 @@ std::optional<float> GivesWay::Nudge(const Region& box, const Region& keepOut, c
     return least;
 }
 
+std::optional<float> GivesWay::RiseOver(const Region& box, const Region& keepOut, const std::vector<Region>& taken,
+                                        const Sidestep::Crowding& crowding) const {
+    if (box.IsEmpty()) return std::nullopt;
+    // Just over the figure, or just over one of the billboards over him.
+    const float gap = Sidestep::Gap(box) + 1;
+    std::vector<float> lifts{keepOut.max.y + gap - box.min.y};
+    for (const Region& other : taken) lifts.push_back(other.max.y + gap - box.min.y);
+    std::ranges::sort(lifts);
+    for (const float lift : lifts) {
+        const Region moved = box.Moved({0, lift});
+        if (lift > 0 && lift <= riseOver * box.Size().y && !Sidestep::IsInWay(moved, keepOut) &&
+            crowding(moved) == kClear)
+            return lift;
+    }
+    return std::nullopt;
+}
+
 std::optional<float> GivesWay::StepOff(const Region& placed, const Region& keepOut, const std::vector<Region>& taken,
                                        const Sidestep::Crowding& crowding) {
     std::vector<Region> under;
@@ -152,6 +169,16 @@ Region GivesWay::Place(const Region& box, const Region& keepOut, const Surroundi
             placed = placed.Moved({*step, 0});
         }
     }
+    bool outOfSight = !placed.IsEmpty() && crowding(placed) != kClear;
+    if (outOfSight && riseOver > kRiseShare) {
+        if (const std::optional<float> over = RiseOver(box, keepOut, around.taken, crowding)) {
+            shift = {0, *over};
+            placed = box.Moved(shift);
+            sidestep_ = {};
+            aside_ = false;
+            outOfSight = false;
+        }
+    }
     const float perUnit = PixelsPerUnit(Owner().Position());
     if (perUnit > 0) {
         canvas.sideways = shift.x / perUnit;
@@ -160,7 +187,6 @@ Region GivesWay::Place(const Region& box, const Region& keepOut, const Surroundi
     for (PointsAtPlace* tail : tails_) {
         if (tail) tail->Follow(canvas.sideways);
     }
-    const bool outOfSight = !placed.IsEmpty() && crowding(placed) != kClear;
     canvas.heldBack = crossingLeft_ > 0 || outOfSight;
     return outOfSight ? Region{} : placed;
 }

@@ -42,10 +42,19 @@ public:
     /// out of sight, and nothing is returned.
     Region Place(const Region& box, const Region& keepOut, const Surroundings& around);
 
+    /// How far over the figure it may rise, as a share of its height, where it has nowhere to go aside: a billboard
+    /// that must be read wherever the figure stands rises clear of him, and of what floats over him, rather than wait
+    /// out of sight.
+    float riseOver = 0;
+
 private:
     /// The pixels up the screen to move `box` by, just out of the way of `keepOut` and no further than stays near its
     /// place; none when it is not in the way, or when no such move leaves it clear.
     static std::optional<float> Nudge(const Region& box, const Region& keepOut, const Sidestep::Crowding& crowding);
+    /// The least lift, within `riseOver`, that takes `box` over the figure and over the billboards taken above him, and
+    /// leaves it clear; none when there is no such lift.
+    std::optional<float> RiseOver(const Region& box, const Region& keepOut, const std::vector<Region>& taken,
+                                  const Sidestep::Crowding& crowding) const;
     /// The least step along the screen's x that takes `placed` off the billboards taken and leaves it clear and out of
     /// the way of `keepOut`; none when there is no such step.
     static std::optional<float> StepOff(const Region& placed, const Region& keepOut, const std::vector<Region>& taken,

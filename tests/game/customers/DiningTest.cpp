@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/camera/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/customers/CustomerKind.h"
 #include "game/customers/LookPicker.h"
@@ -94,6 +96,33 @@ TEST_F(Dining, AMealLeavesATipAndTrashAndTheNextCustomerPaysWhenTheTableIsCleare
     Advance(1);
     EXPECT_TRUE(Carrier().IsEmptyHanded());
     EXPECT_TRUE(AdvanceUntil([&] { return !diner; }, 20));
+}
+
+// The player who walks up to the counter with a donut, behind it to sell or in front of it as a newcomer may, must
+// still read what the customer at the head of the line wants, wherever he stops there.
+TEST_F(Dining, TheHeadCustomersOrderShowsWhereverThePlayerStandsAtTheCounter) {
+    Open(AreaId::TableC);
+    WaitForFullLine();
+    Hand(Carrier(), kDonuts, 1);
+    const Vec3 till = DonutCounter().Owner().Position();
+    const Vec3 head = DonutCounter().Head().Owner().Position();
+    std::vector<std::pair<std::string, Vec3>> places;
+    for (const float across : {-0.8f, -0.4f, 0.0f, 0.4f}) {
+        for (const float back : {-0.3f, 0.0f, 0.5f}) places.emplace_back("behind it", till + Vec3{across, 0, back});
+    }
+    for (const float across : {-1.6f, -0.9f, 0.9f, 1.6f})
+        places.emplace_back("beside him", head + Vec3{across, 0, 0.2f});
+    for (const float across : {-0.9f, 0.0f, 0.9f}) places.emplace_back("before him", head + Vec3{across, 0, -1});
+    for (const Vec2& window : {Vec2{540, 960}, Vec2{1080, 2400}, Vec2{1280, 720}}) {
+        Camera::Current().SetViewportSize(window);
+        for (const auto& [where, place] : places) {
+            StandAt(place);
+            Advance(1.5f);
+            const NpcBubble& bubble = DonutCounter().Head().bubble;
+            EXPECT_TRUE(bubble.scoreCanvas->IsShown() && bubble.ScoreCard->IsActive())
+                << window.x << "x" << window.y << ", " << where << " at " << place.x << ", " << place.z;
+        }
+    }
 }
 
 TEST_F(Dining, FromTheSecondLevelOnASmallTablesMealTakesHalfAMinute) {

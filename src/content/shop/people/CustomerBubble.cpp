@@ -2,14 +2,23 @@
 
 #include "content/kit/UiKit.h"
 #include "content/models/People.h"
+#include "engine/ui/GivesWay.h"
 
 namespace brumvale {
+namespace {
+
+/// Bubble heights that it may rise over the player: enough to clear his head and his MAX from beside the customer.
+constexpr float kOrderRisesOver = 2.5f;
+
+}  // namespace
 
 NpcBubble AddCustomerBubble(Object& customer) {
     using namespace ui;
     NpcBubble bubble;
     bubble.scoreCanvas = AddBillboard(customer, models::kBubbleAnchor - kUp * 0.3f, "Bubble");
     Object& canvas = bubble.scoreCanvas->Owner();
+    // Its order is shown only at the head of the line, where the player who comes to serve may stand in front.
+    canvas.Get<GivesWay>()->riseOver = kOrderRisesOver;
 
     const auto order = [&canvas](std::string_view emoji, Handle<Text>& count) -> Object& {
         Object& card = AddBubble(canvas);
