@@ -1,3 +1,4 @@
+#include "content/models/Counters.h"
 #include "content/shop/Floorplan.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavMesh.h"
@@ -92,6 +93,28 @@ TEST_F(PremisesTest, ThePlayerCannotLeaveTheGroundsOrEnterTheMetro) {
     EXPECT_LT(Walk(kWindow - kRight * 2.0f, kRight * 8.0f).x, kDonutWing.max.x);
     for (const Vec3& spawn : {kDonutSpawn, kPizzaSpawn}) {
         EXPECT_GT(Walk(spawn + kRight * 4.0f, -kRight * 4.0f).x, spawn.x + 1.5f);
+    }
+}
+
+// What he carries is held out before him: walked up to a counter from either side, it is never over its top, where it
+// would read as put down there.
+TEST_F(PremisesTest, WhatThePlayerCarriesIsNeverHeldOverACounter) {
+    // A pizza's.
+    constexpr float kItemReach = 0.45f;
+    const Vec2 top = Vec2{models::kCounterSize.x, models::kCounterSize.z} / 2.0f + kItemReach;
+    BuyUpTo(AreaId::PizzaCounter);
+    Launch();
+    for (const Vec3& counter : {kDonutCounter, kPizzaCounter, kTakeAwayCounter}) {
+        for (const float across : {-2.0f, 0.0f, 2.0f}) {
+            for (const float side : {-1.0f, 1.0f}) {
+                Carrier().Owner().SetRotation(Yaw(side > 0 ? 180 : 0));
+                Walk(counter + Vec3{across, 0, 3 * side}, kForward * (-2.5f * side));
+                const Vec3 hands = Carrier().playerHand->Position() - counter;
+                EXPECT_FALSE(glm::abs(hands.x) < top.x && glm::abs(hands.z) < top.y)
+                    << "over the counter at " << counter.x << " from " << (side > 0 ? "behind" : "before") << ", "
+                    << across << " across";
+            }
+        }
     }
 }
 

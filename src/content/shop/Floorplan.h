@@ -79,7 +79,7 @@ inline const Vec3 kWindow{31.2f, 0, 19.8f};
 
 // Where people stand, from the thing's own origin.
 inline const Vec3 kAtMachine{0.9f, 0, -2.1f};
-inline const Vec3 kAtTill{0, 0, 1.45f};
+inline const Vec3 kAtTill{0, 0, 2};
 inline const Vec3 kAtPan{2.2f, 0, 1.85f};
 inline const Vec3 kAtBin{0, 0, -1.1f};
 inline const Vec3 kFirstInLine{0, 0, -1.6f};

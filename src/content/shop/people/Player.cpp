@@ -58,7 +58,7 @@ ThirdPersonController& AddControls(const Shop& shop, Object& player, Animator& a
     shop.game._joystickImg = stick->base;
 
     auto& movement = player.Add<ThirdPersonController>();
-    movement.controller = player.Add<CharacterController>(0.45f, 2.3f);
+    movement.controller = player.Add<CharacterController>(kPlayerRadius, 2.3f);
     player.Add<StepAside>().controller = movement.controller;
     movement.animator = animator;
     movement.inputSource = [stick] { return stick->Value(); };

@@ -10,6 +10,9 @@ class ThirdPersonController;
 class VirtualCamera;
 struct Shop;
 
+/// How near the player comes to what stops him.
+inline constexpr float kPlayerRadius = 0.45f;
+
 /// The player's character, with the camera that follows him.
 struct Player {
     Object& object;

@@ -3,11 +3,14 @@
 #include "content/kit/Show.h"
 #include "content/kit/UiKit.h"
 #include "content/models/Counters.h"
+#include "content/models/People.h"
 #include "content/shop/Floorplan.h"
 #include "content/shop/Props.h"
 #include "content/shop/Registry.h"
 #include "content/shop/Shop.h"
+#include "content/shop/people/Player.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
 #include "game/customers/PizzaCafeCounter.h"
 #include "game/customers/PizzaQueueCounter.h"
@@ -20,11 +23,15 @@ namespace {
 
 using namespace floorplan;
 
+/// Where a sign that asks for stock floats, from the middle of the floor where it is brought: low, and so clear of the
+/// order that rises over a player who stands before the counter.
+const Vec3 kOverDropArea{0.4f, 0.9f, 0};
+
 /// What the two dine-in counters have in common. `name` is that of its money pile.
 template <class Counter, class Pan>
 std::pair<Counter&, Pan&> AddDineInCounter(const Shop& shop, Object& object, std::string_view name, const Vec3& pile,
                                            int slots, std::string_view emoji) {
-    AddSolid(object, models::kCounterSize);
+    AddCounterSolid(object);
 
     Object& dropArea = AddWorkSpot(object, "Drop area", kAtPan, kPanSpotSize, emoji);
     auto& pan = dropArea.Add<Pan>();
@@ -33,12 +40,24 @@ std::pair<Counter&, Pan&> AddDineInCounter(const Shop& shop, Object& object, std
     auto& counter = AddSellerSpot(object, kAtTill, 180).Add<Counter>();
     AddServeRing(counter);
     counter.BuyerLinePos = AddLine(object, slots);
-    counter.emptyPanSign = AddEmptySign(object, models::kCounterPan, emoji);
+    // Over the floor where the stock is brought, not over the pan: a player who stands before the counter with a donut
+    // would take a sign on the counter for one that says he has put it there.
+    counter.emptyPanSign = AddEmptySign(object, kAtPan + kOverDropArea, emoji);
     counter._moneyStockPile = AddMoneyPile(shop, object, name, pile - object.Position(), kUp * 1.5f);
     return {counter, pan};
 }
 
 }  // namespace
+
+void AddCounterSolid(Object& counter) {
+    AddSolid(counter, models::kCounterSize);
+    // What the player carries is held out before him: were he to walk up to the counter, it would be drawn on its top
+    // and read as put down there. A pizza reaches furthest, and a little air shows it held.
+    constexpr float kItemReach = 0.5f;
+    const float handsOver = models::kCarryAnchor.z + kItemReach - kPlayerRadius;
+    const Vec3 kept = models::kCounterSize + Vec3{0, 0, 2 * handsOver};
+    counter.Add<BoxCollider>(ColliderKind::PlayerBarrier, kept, kUp * (kept.y / 2));
+}
 
 Object& AddSellerSpot(Object& counter, const Vec3& at, float yaw) {
     Object& spot = AddVolume(counter, "Seller's spot", at, kCounterSpotSize);
@@ -61,12 +80,12 @@ Handles<Object> AddLine(Object& counter, int slots) {
     return line;
 }
 
-Object& AddEmptySign(Object& counter, const Vec3& pan, std::string_view emoji) {
+Object& AddEmptySign(Object& counter, const Vec3& place, std::string_view emoji) {
     using namespace ui;
-    Object& sign = AddBillboard(counter, pan + Vec3{0.5f, 1.1f, 0}, "Empty").Owner();
-    Object& bubble = AddBubble(sign, {112, 84});
-    AddIcon(bubble, At(-12, 0, 58, 58), emoji).color.a = 0.55f;
-    AddLabel(bubble, At(32, 0, 30, 70), "<b>!</b>", 62, palette::kRed);
+    Object& sign = AddBillboard(counter, place, "Empty").Owner();
+    Object& bubble = AddBubble(sign, {140, 84});
+    AddIcon(bubble, At(-26, 0, 58, 58), emoji);
+    AddIcon(bubble, At(32, 0, 52, 52), "👇");
     return sign;
 }
 

@@ -22,13 +22,15 @@ void BuildPizzaCounter(const Shop& shop);
 
 /// The place where a seller stands, facing `yaw`, with its volume and mark. Add the selling point to it, and then give
 /// that its ring with `AddServeRing`.
+/// A counter's body, which the player also keeps far enough from that nothing in his hands is held over its top.
+void AddCounterSolid(Object& counter);
 Object& AddSellerSpot(Object& counter, const Vec3& at, float yaw);
 void AddServeRing(SellingPoint& seller);
 
 /// The slots of a line that runs south from a counter.
 Handles<Object> AddLine(Object& counter, int slots);
 
-/// The sign over an empty pan.
-Object& AddEmptySign(Object& counter, const Vec3& pan, std::string_view emoji);
+/// The sign, at `place` on the counter, that asks for stock while a pan is empty.
+Object& AddEmptySign(Object& counter, const Vec3& place, std::string_view emoji);
 
 }  // namespace brumvale

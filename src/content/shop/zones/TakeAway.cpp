@@ -22,6 +22,9 @@ namespace {
 
 using namespace floorplan;
 
+/// Where the sign of an empty pan floats, from the pan.
+const Vec3 kOverPan{0.5f, 1.1f, 0};
+
 Prefab Parcel(bool forPizza) {
     return {"Parcel", [forPizza](Object& object) {
                 auto& parcel = object.Add<PickUpParcel>();
@@ -73,7 +76,7 @@ void BuildTakeAway(const Shop& shop) {
     const TuningFile tuning = ReadTuning("guests").Table("take_away");
     Object& object = shop[AreaId::TakeAway].surface;
     Show(object, Shared(models::TakeAwayCounter));
-    AddSolid(object, models::kCounterSize);
+    AddCounterSolid(object);
 
     auto& counter = AddSellerSpot(object, kAtTill + kRight * 0.4f, 180).Add<PickUpQueueCounter>();
     AddServeRing(counter);
@@ -85,8 +88,8 @@ void BuildTakeAway(const Shop& shop) {
     counter.pickUpStackCounter->pickUpQueueCounter = counter;
     counter.maxDonutLimit = tuning.Int("donut_limit", 1, Surplus::kMostShown);
     counter.maxPizzaLimit = tuning.Int("pizza_limit", 1, Surplus::kMostShown);
-    counter.donutStick = AddEmptySign(object, models::kTakeAwayDonutPan, "🍩");
-    counter.pizzaStick = AddEmptySign(object, models::kTakeAwayPizzaPan, "🍕");
+    counter.donutStick = AddEmptySign(object, models::kTakeAwayDonutPan + kOverPan, "🍩");
+    counter.pizzaStick = AddEmptySign(object, models::kTakeAwayPizzaPan + kOverPan, "🍕");
 
     counter.parcelPrefab = Parcel(false);
     counter.parcelPizzaPrefab = Parcel(true);
