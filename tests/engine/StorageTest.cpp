@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/storage/Checkpointer.h"
@@ -10,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/TuningFile.h"
+#include "engine/storage/Waits.h"
 #include "support/EngineFixture.h"
 #include "support/FaultyDisk.h"
 #include "support/WriteProtection.h"
@@ -96,13 +98,14 @@ TEST_F(StorageTest, PreferencesAreWrittenAtTheEndOfTheFrameAndKeepTheirTypes) {
 TEST_F(StorageTest, AFrameWritesWhatChangedAndNoMore) {
     for (int key = 0; key < 2000; ++key) Prefs().SetString(fmt::format("key {}", key), std::string(100, 'x'));
     Step();
-    int writes = 0;
-    SaveFile::Current().SetFault([&](int, std::string_view) { ++writes; });
+    // A frame that met the checkpointer writes the same again in the next.
+    std::set<std::string> writes;
+    SaveFile::Current().SetFault([&](int, std::string_view what) { writes.emplace(what); });
     Prefs().SetInt("key 7", 7);
     Prefs().SetInt("key 8", 8);
     Prefs().SetInt("key 8", 8);
     Step(3);
-    EXPECT_EQ(writes, 3) << "two rows and the commit";
+    EXPECT_THAT(writes, testing::ElementsAre("commit", "preference key 7", "preference key 8"));
 }
 
 TEST_F(StorageTest, FailedWritesArePendingUntilOneSucceedsAndWarnOnce) {
@@ -323,6 +326,92 @@ TEST_F(StorageTest, AFrameThatFindsTheFileBusyLeavesItsChangesToTheNextWithoutAW
     Step();
     EXPECT_EQ(stored(), 2);
     EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+TEST_F(StorageTest, NoFrameWaitsForAnotherProgramNorForTheCheckpointer) {
+    SaveFile::Current().SetLogLimits({.copyFrom = 2, .most = 4});
+    const Waits before = Waits::OfThisThread();
+    const auto write = [&](int frame) {
+        Prefs().SetString(fmt::format("key {}", frame % 20), fmt::format("{:3000}", frame));
+    };
+    constexpr int kFrames = 200;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        write(frame);
+        Step();
+    }
+    EXPECT_EQ(SaveFile::Current().BusyFrames(), 0) << "the save's own checkpointer is not another program";
+    // A log that is long enough to wait for the checkpointer leaves no frame to meet the other program.
+    SaveFile::Current().SetLogLimits({.copyFrom = 2, .most = 1000});
+    {
+        SQLite::Database other(file.string(), SQLite::OPEN_READWRITE, 1000);
+        other.exec("BEGIN IMMEDIATE");
+        write(kFrames);
+        Step(2);
+        EXPECT_EQ(SaveFile::Current().BusyFrames(), 2);
+    }
+    Step();
+    EXPECT_EQ(Waits::OfThisThread().count, before.count);
+    engine.reset();
+    for (int frame = kFrames - 19; frame <= kFrames; ++frame) {
+        EXPECT_EQ(Stored(fmt::format("key {}", frame % 20)), PreferenceValue(fmt::format("{:3000}", frame)));
+    }
+}
+
+TEST_F(StorageTest, ACheckpointerThatCannotStartIsToldOnceAndStartedLater) {
+    Prefs().SetInt("level", 1);
+    Step();
+    Relaunch();
+    SaveFile::Current().SetLogLimits({.copyFrom = 2, .most = 4});
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Prefs().SetString(fmt::format("key {}", frame % 20), fmt::format("{:3000}", frame));
+            Step();
+        }
+    };
+    const auto told = [&](const char* what) {
+        return std::ranges::count_if(logged,
+                                     [&](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    FaultyDisk disk;
+    disk.FailFrom(FaultyDisk::Call::Open, 0);
+    play(100);
+    EXPECT_EQ(told("cannot copy its log back on a thread of its own"), 1) << "tried again, and told once";
+    disk.Heal();
+    play(100);
+    EXPECT_EQ(told("copies its log back on a thread of its own again"), 1);
+    EXPECT_FALSE(SaveFile::Current().Problem());
+    engine.reset();
+}
+
+TEST_F(StorageTest, AReadThatFailsAtTheCheckOfASaveIsNoDamage) {
+    SaveFile::Current().CreateTable<Plot>();
+    for (int index = 0; index < 300; ++index) SaveFile::Current().InsertOrReplace(Plot{index, index});
+    Prefs().SetString("name", std::string(5000, 'n'));
+    Step();
+    engine.reset();
+    {
+        // Free pages, which the check reads last: a read that fails there is told in words alone.
+        SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+        other.exec("CREATE TABLE Spare (Bytes)");
+        for (int row = 0; row < 20; ++row) other.exec("INSERT INTO Spare VALUES (randomblob(3000))");
+        other.exec("DROP TABLE Spare");
+    }
+    for (int nth = 0;; ++nth) {
+        SCOPED_TRACE(fmt::format("reads fail from the {}th", nth));
+        FaultyDisk disk;
+        disk.FailFrom(FaultyDisk::Call::Read, nth);
+        Relaunch();
+        const bool failed = disk.Failed() > 0;
+        EXPECT_TRUE(!SaveFile::Current().Refusal() || SaveFile::Current().MayOpenLater())
+            << *SaveFile::Current().Refusal();
+        disk.Heal();
+        SaveFile::Current().Reopen();
+        EXPECT_FALSE(SaveFile::Current().Refusal());
+        SaveFile::Current().CreateTable<Plot>();
+        EXPECT_EQ(SaveFile::Current().Count<Plot>(), 300);
+        engine.reset();
+        if (!failed || HasFailure()) break;
+    }
 }
 
 TEST_F(StorageTest, ADamagedSaveIsLeftUntouched) {

@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include "engine/storage/SaveFile.h"
 #include "game/core/OldPreferences.h"
 #include "game/core/SQLiteDatabaseManager.h"
 #include "game/expansion/CurrentTask.h"
@@ -84,9 +85,13 @@ protected:
 
         const auto desks = Scene::Root().GetAll<UpgradePanel>();
         int wallet = 0;
+        bool spent = false;
         const Summary summary = run.Run([&] {
             const int before = std::exchange(wallet, Save::Money() + Save::Diamond());
-            if (wallet < before || run.Shop().Built() != seen.built) {
+            spent |= wallet < before || run.Shop().Built() != seen.built;
+            // Once in the file: a frame that found it busy writes its changes with a next.
+            if (spent && !SaveFile::Current().Pending()) {
+                spent = false;
                 seen = Take(run.Shop(), desks);
                 DieIn(dice.Range(0, dice.Range(0, 6000)));
             }

@@ -1,12 +1,12 @@
 #include "engine/storage/Checkpointer.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 namespace brumvale {
-
 Checkpointer::Checkpointer(const std::filesystem::path& file)
     : database_(file.string(), SQLite::OPEN_READWRITE), thread_([this](const std::stop_token& stop) { Serve(stop); }) {
     // Read now: a connection that has read nothing yet takes the file for one without a log, and copies nothing.
@@ -28,10 +28,21 @@ void Checkpointer::Request() {
     asked_.notify_one();
 }
 
-void Checkpointer::Wait() {
-    const Waiting waiting;
+bool Checkpointer::Idle() {
+    const std::lock_guard lock(mutex_);
+    return !due_ && !copying_;
+}
+
+void Checkpointer::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !due_ && !copying_; });
+    if (!due_ && !copying_) return;
+    const Waiting waiting;
+    idle_.wait_until(lock, deadline, [this] { return !due_ && !copying_; });
+}
+
+std::vector<std::string> Checkpointer::TakeNews() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(news_, {});
 }
 
 void Checkpointer::Serve(const std::stop_token& stop) {
@@ -47,6 +58,11 @@ void Checkpointer::Serve(const std::stop_token& stop) {
     }
 }
 
+void Checkpointer::Tell(int kind, std::string what) {
+    const std::lock_guard lock(mutex_);
+    if (told_.insert(kind).second) news_.push_back(std::move(what));
+}
+
 void Checkpointer::Copy() {
     // Passive: it copies what no reader still needs and never waits for a writer. A copy that fails, as on a full disk,
     // leaves the log whole; the next ask, or the last connection to close, copies it.
@@ -54,19 +70,34 @@ void Checkpointer::Copy() {
     int copied = 0;
     const int copy =
         sqlite3_wal_checkpoint_v2(database_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    if (copy != SQLITE_OK || logged <= 0 || copied < logged) return;
+    // Busy when another connection copies the log meanwhile, which does this one's work.
+    if (copy == SQLITE_BUSY) return;
+    if (copy != SQLITE_OK) {
+        Tell(copy, fmt::format("cannot copy its log back ({}); it tries again as the log grows", sqlite3_errstr(copy)));
+        return;
+    }
+    // Pages that a reader still needs stay in the log, to be copied by a next ask.
+    if (logged <= 0 || copied < logged) return;
     // With the whole log in the file, the next commit starts the log afresh, and waits for the disk to hold its new
     // beginning before it goes on. That commit is made here, and rewrites a number that nothing else uses as it stands.
-    // A writer that comes meanwhile finds the file busy, waits for this, and tries again at once.
-    busy_.RetryUntil(BusyPolicy::Clock::now() + std::chrono::milliseconds(kWaitForWriterMs));
+    // A writer that comes meanwhile finds the file busy and tries again in its next frame.
+    bool holding = false;
     try {
         SQLite::Transaction restart(database_, SQLite::TransactionBehavior::IMMEDIATE);
+        holding = true;
+        ++ownWrites_;
         const int version = database_.execAndGet("PRAGMA user_version").getInt();
         database_.exec("PRAGMA user_version = " + std::to_string(version));
         restart.commit();
-    } catch (const SQLite::Exception&) {
-        // A file that can only be read, or a full disk: the next commit of the game starts the log afresh.
+        const std::lock_guard lock(mutex_);
+        told_.clear();
+    } catch (const SQLite::Exception& error) {
+        // Another writer: it starts the log afresh itself, as the next commit of the game does. A file that can only
+        // be read, or a full disk, is said once.
+        if ((error.getErrorCode() & 0xff) != SQLITE_BUSY)
+            Tell(error.getErrorCode(), fmt::format("cannot start its log afresh ({})", error.what()));
     }
+    if (holding) ++ownWrites_;
 }
 
 }  // namespace brumvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -8,18 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/DamagedFile.h"
+#include "engine/storage/LogLimits.h"
 #include "engine/storage/PreferenceValue.h"
 #include "engine/storage/Table.h"
 
 namespace brumvale {
 
-/// When the write-ahead log is copied back into the file, in pages of the log.
-struct LogLimits {
-    /// From this length on the checkpointer is asked for a copy.
-    int copyFrom = 64;
-    /// The length that the log is kept within.
-    int most = 128;
-};
+class Connection;
+class WriteAheadLog;
 
 /// Keeps records (see `Table`) and preferences in an SQLite file. A write that has returned survives the process
 /// being killed. Every failure throws a `std::runtime_error`. A stored number beyond 32 bits reads as the nearest
@@ -41,14 +40,11 @@ public:
         bool committed_ = false;
     };
 
-    /// Thrown when the file is damaged or no database, as opposed to one that cannot be reached now.
-    struct Damaged : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
+    using Damaged = DamagedFile;
 
     /// Opens or creates the file. One that is damaged or no database throws `Damaged`, one that cannot be reached now
     /// (a full disk, a folder that cannot be written) throws a plain error; either is left untouched.
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, const LogLimits& limits = {});
     ~Database();
 
     /// Creates the table if it is absent, and adds any column it lacks.
@@ -91,16 +87,27 @@ public:
 
     /// Whether `error` was thrown because another connection was writing to the file. Nothing was written then.
     static bool IsBusy(const std::exception& error);
-    /// Waits while the file's log is copied back and started afresh on the checkpointer's thread, which keeps other
-    /// writers busy. Tells whether there is such a thread, and so whether a write that found the file busy may have
-    /// met it: it may have ended by the time this is asked, so whether it was at work cannot tell.
-    bool WaitForItsLog();
-    /// From now on a write waits for another connection's to end, in place of failing as busy.
-    void WaitWhenBusy();
+    /// Changes each time the file's own checkpointer starts or ends a write, and is odd while it writes: a write that
+    /// found the file busy, and sees it changed or odd, may have met that and not another program.
+    std::uint32_t OwnWrites() const;
+    /// From now on writes that find the file busy are tried again until `budget` has passed, all of them together, in
+    /// place of failing at once; within the same budget, a full log is first given time to be copied back.
+    void WaitWhenBusy(std::chrono::milliseconds budget);
     void SetLogLimits(const LogLimits& limits);
     /// While on, a commit returns only once the disk holds it, so that a power cut cannot take it back; off, it is one
     /// append to the log, which only a kill cannot take back.
     void SyncCommits(bool on);
+    /// The log is as long as it may be while it is being copied back: a commit now would make it longer.
+    bool LogFull();
+    /// A file that was opened while it could only be read is opened anew once it can be written: only a new
+    /// connection can tell that it may be written to.
+    void ReconnectIfWritable();
+    /// After a failed write: copies the log into the file and empties it, so that the next try needs no more room than
+    /// its own frame.
+    void Shrink();
+    /// What went wrong with the file's log since this was last asked, each kind once, to be logged: a checkpointer
+    /// that fails, or a log that another program keeps from being copied back.
+    std::vector<std::string> TakeNews();
 
     /// Every preference in the file, in the order of their keys.
     std::vector<std::pair<std::string, PreferenceValue>> Preferences();
@@ -108,8 +115,6 @@ public:
     void DeletePreference(const std::string& key);
 
 private:
-    class Connection;
-
     template <class Record>
     static const TableLayout& LayoutOf() {
         return Table<Record>::Get().Layout();
@@ -123,10 +128,19 @@ private:
     std::optional<TableRow> Select(const TableLayout& table, std::optional<std::int32_t> key);
     int CountRows(const TableLayout& table);
     bool UpdateRow(const TableLayout& table, const TableRow& row);
+    /// Every write goes through here.
+    int Write(const std::string& sql, const TableRow& parameters = {}, int leftNull = -1);
+    void Connect();
+    void CreatePreferences();
 
     std::filesystem::path file_;
     LogLimits limits_;
     std::unique_ptr<Connection> connection_;
+    /// Goes first, stopping its checkpointer before the connection closes.
+    std::unique_ptr<WriteAheadLog> log_;
+    bool syncCommits_ = false;
+    /// The tables made since the last commit are gone with the writes that are undone.
+    bool preferencesExist_ = false;
 };
 
 }  // namespace brumvale

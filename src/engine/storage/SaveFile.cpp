@@ -21,16 +21,20 @@ SaveFile::SaveFile(const std::filesystem::path& folder) : path_(folder / kFileNa
 }
 
 SaveFile::~SaveFile() {
-    // The last changes are not left for a next frame.
-    if (database_) database_->WaitWhenBusy();
-    Flush();
+    // The last changes are not left for a next frame. What cannot be saved within the budget is lost, as with a kill.
+    if (!database_) return;
+    const auto deadline = std::chrono::steady_clock::now() + kQuitBudget;
+    database_->WaitWhenBusy(kQuitBudget);
+    // A write that met the checkpointer as it started the log afresh is tried again at once: it fails so without
+    // waiting, as the file changed under it.
+    while (!Save() && std::chrono::steady_clock::now() < deadline) {
+    }
 }
 
 void SaveFile::Open() {
     std::vector<std::pair<std::string, PreferenceValue>> stored;
     try {
-        database_.emplace(path_);
-        database_->SetLogLimits(logLimits_);
+        database_.emplace(path_, logLimits_);
         stored = database_->Preferences();
     } catch (const std::exception& error) {
         Refuse(error);
@@ -200,23 +204,34 @@ void SaveFile::Fail(const std::exception& error) {
 }
 
 void SaveFile::Flush() {
-    if (!database_ || crashed_ || !Pending()) return;
-    for (bool retried = false;; retried = true) {
-        try {
-            WritePending();
-            break;
-        } catch (const Crash&) {
-            // As after a kill, the file holds what the last commit left, and nothing more is written to it.
-            crashed_ = true;
-            database_.reset();
-            return;
-        } catch (const std::exception& error) {
-            // The file's own log being started afresh on the checkpointer's thread keeps it busy for a moment: once
-            // that is done, the changes are written at once.
-            if (!retried && Database::IsBusy(error) && database_->WaitForItsLog()) continue;
-            Fail(error);
-            return;
+    if (database_) {
+        for (const std::string& news : database_->TakeNews()) Log::Warning("The save {} {}", path_.string(), news);
+    }
+    // A frame that would make the log longer than it may be leaves its changes to a next, once it has been copied.
+    if (database_ && database_->LogFull()) return;
+    Save();
+}
+
+bool SaveFile::Save() {
+    if (!database_ || crashed_ || !Pending()) return true;
+    const std::uint32_t ownWrites = database_->OwnWrites();
+    try {
+        database_->ReconnectIfWritable();
+        WritePending();
+    } catch (const Crash&) {
+        // As after a kill, the file holds what the last commit left, and nothing more is written to it.
+        crashed_ = true;
+        database_.reset();
+        return true;
+    } catch (const std::exception& error) {
+        if (!Database::IsBusy(error)) {
+            database_->Shrink();
+        } else if (ownWrites % 2 != 0 || database_->OwnWrites() != ownWrites) {
+            // The save's own log being started afresh: the next frame writes the changes.
+            return false;
         }
+        Fail(error);
+        return !Database::IsBusy(error);
     }
 
     busyTries_ = 0;
@@ -224,6 +239,7 @@ void SaveFile::Flush() {
     dirtyRows_.clear();
     dirtyValues_.clear();
     if (std::exchange(problem_, std::nullopt)) Log::Info("Progress is saved again");
+    return true;
 }
 
 bool SaveFile::FlushDurably() {
@@ -234,7 +250,7 @@ bool SaveFile::FlushDurably() {
         Fail(error);
         return false;
     }
-    Flush();
+    Save();
     if (!database_) return false;
     try {
         database_->SyncCommits(false);

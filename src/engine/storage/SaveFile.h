@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,11 +19,13 @@ namespace brumvale {
 /// what changed is written at the end of the frame in one transaction. So a charge and what it buys reach the file
 /// together or not at all, and a kill costs at most the last frame (a power cut, what the log held since it was last
 /// copied back). A write that fails stays pending and is tried again at the end of each frame; play goes on meanwhile.
-/// One that finds the file busy is tried once more as soon as the file's own log has been started afresh; another
-/// program that holds the file for a moment is waited out for two frames before the player is told.
+/// No frame waits for the file: one that finds it busy leaves its changes to the next, and another program that holds
+/// the file for a moment is waited out for two frames before the player is told. Quitting waits for the file for
+/// `kQuitBudget` at most, all of its writes together.
 class SaveFile : public Ambient<SaveFile> {
 public:
     static constexpr std::string_view kFileName = "GameDatabase.db";
+    static constexpr std::chrono::milliseconds kQuitBudget{1000};
 
     /// Thrown by a test's fault at a write to stand for the process dying there: nothing more is written.
     struct Crash {};
@@ -45,7 +48,7 @@ public:
 
     /// Opens the file in `folder`. One that cannot be opened is left untouched, and nothing is written to it.
     explicit SaveFile(const std::filesystem::path& folder);
-    /// Writes what is still pending.
+    /// Writes what is still pending, waiting for a busy file for `kQuitBudget` at most.
     ~SaveFile();
 
     const std::filesystem::path& Path() const { return path_; }
@@ -64,7 +67,11 @@ public:
     /// whether it does; a write that failed is kept for the next try, as by `Flush`.
     bool FlushDurably();
 
-    /// How many flushes found the file busy with another program's write since the file was opened.
+    /// Something has changed since the last write, or a table is not known to be in the file yet: a kill now would
+    /// cost it.
+    bool Pending() const;
+    /// How many flushes found the file busy with another program's write since the save was made; those that met the
+    /// save's own checkpointer are not counted.
     int BusyFrames() const { return busyFrames_; }
     /// Kept for every connection to the file from now on; the game's are the defaults.
     void SetLogLimits(const LogLimits& limits);
@@ -137,8 +144,6 @@ private:
             throw std::runtime_error("the table " + Table<Record>::Get().Layout().name + " is not loaded");
         return table->second.rows;
     }
-    /// Something has changed since the last write, or a table is not known to be in the file yet.
-    bool Pending() const;
     void Load(const TableLayout& table);
     void Put(const TableLayout& table, TableRow row);
     void Open();
@@ -147,6 +152,8 @@ private:
     void Write(std::string_view what, const std::function<void()>& write);
     /// Writes what changed in one transaction, or throws.
     void WritePending();
+    /// Writes what is pending, or keeps the failure. Tells whether that is all: false when it found the file busy.
+    bool Save();
     /// Keeps a failure in `Problem`, except a moment's busy file.
     void Fail(const std::exception& error);
     void Restore(std::size_t mark);
