@@ -152,16 +152,16 @@ TEST_F(NavigationTest, ACharacterStepsOutOfAWalkerWhoStopsOnHimAsFarAsSolidsLetH
     }
     wall.Owner().SetPosition({0, 0, 1});
 
-    // Come to stand a hand's width beside him, exactly on him, and between him and the wall, which he cannot step
-    // into.
-    for (const auto& [spot, clear] : {std::pair(Vec3(0.1f, 0, 0), true), {Vec3(0), true}, {Vec3(0, 0, -0.1f), false}}) {
+    // Come to stand a hand's width beside him, exactly on him, and between him and the wall, which he goes round
+    // along the wall rather than into it.
+    for (const Vec3& spot : {Vec3(0.1f, 0, 0), Vec3(0), Vec3(0, 0, -0.1f)}) {
         player.SetPosition({});
         walker.SetPosition(spot);
         agent.SetTarget(&Spawn("Spot", spot));
         Walk();
         Advance(1);
         EXPECT_EQ(walker.Position(), spot);
-        EXPECT_EQ(Distance(player, walker) >= aside.clearance - 0.01f, clear) << spot.x << " " << spot.z;
+        EXPECT_GE(Distance(player, walker), aside.clearance - 0.01f) << spot.x << " " << spot.z;
         EXPECT_GT(wall.WorldShape().GapTo(OnGround(player.Position())).distance, 0.44f);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/navigation/StepAside.h"
 
+#include <cmath>
+
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Stage.h"
@@ -46,7 +48,16 @@ void StepAside::LateUpdate() {
         const float before = lastAt_ ? std::min(glm::distance(*lastAt_, them), clearance) : distance;
         const float walkedIn = std::max(before - distance, 0.0f);
         heldOff += side * walkedIn;
-        away += side * (clearance - distance - walkedIn);
+        const float needed = clearance - distance - walkedIn;
+        if (needed <= 0) continue;
+        if (glm::length(controller->Reach(Vec3(side.x, 0, side.y) * needed)) >= needed * kRoomEnough) {
+            away += side * needed;
+            continue;
+        }
+        // Where a solid stops him, round the one who stands, along it.
+        const float apartAfter = distance + walkedIn;
+        const float round = std::sqrt(clearance * clearance - apartAfter * apartAfter);
+        away += SideWithRoom(Vec2(-side.y, side.x), round, side) * round;
     }
     if (heldOff != Vec2(0)) controller->Move(Vec3(heldOff.x, 0, heldOff.y));
     const float length = glm::length(away);
