@@ -153,9 +153,12 @@ TEST_F(NavigationTest, ACharacterStepsOutOfAWalkerWhoStopsOnHimAsFarAsSolidsLetH
     wall.Owner().SetPosition({0, 0, 1});
 
     // Come to stand a hand's width beside him, exactly on him, and between him and the wall, which he goes round
-    // along the wall rather than into it.
-    for (const Vec3& spot : {Vec3(0.1f, 0, 0), Vec3(0), Vec3(0, 0, -0.1f)}) {
-        player.SetPosition({});
+    // along the wall rather than into it, also from where he leans on the wall already.
+    for (const auto& [spot, start] : {std::pair(Vec3(0.1f, 0, 0), Vec3(0)),
+                                      {Vec3(0), Vec3(0)},
+                                      {Vec3(0, 0, -0.1f), Vec3(0)},
+                                      {Vec3(0, 0, -0.25f), Vec3(0, 0, 0.1f)}}) {
+        player.SetPosition(start);
         walker.SetPosition(spot);
         agent.SetTarget(&Spawn("Spot", spot));
         Walk();
@@ -164,6 +167,22 @@ TEST_F(NavigationTest, ACharacterStepsOutOfAWalkerWhoStopsOnHimAsFarAsSolidsLetH
         EXPECT_GE(Distance(player, walker), aside.clearance - 0.01f) << spot.x << " " << spot.z;
         EXPECT_GT(wall.WorldShape().GapTo(OnGround(player.Position())).distance, 0.44f);
     }
+}
+
+TEST_F(NavigationTest, ACharacterStepsAsideFromAWalkerOnlyWhereNobodyStands) {
+    Object& player = Spawn("Player");
+    auto& aside = player.Add<StepAside>();
+    aside.controller = player.Add<CharacterController>(0.45f, 2.3f);
+    Object& stander = Spawn("Stander", {0, 0, -0.6f});
+    stander.Add<PathAgent>();
+    agent.SetTarget(&goal);
+    float nearest = Distance(player, walker);
+    for (int frame = 0; frame < 2000 && !agent.reachedEnd; ++frame) {
+        Step();
+        nearest = std::min(nearest, Distance(player, walker));
+        ASSERT_GT(Distance(player, stander), aside.clearance - 0.01f) << "frame " << frame;
+    }
+    EXPECT_GT(nearest, aside.passingClearance - 0.05f);
 }
 
 TEST_F(NavigationTest, ACharacterWhoWalksIntoOneWhoStandsGoesRoundHim) {

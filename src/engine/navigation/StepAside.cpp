@@ -22,13 +22,13 @@ void StepAside::LateUpdate() {
         lastAt_.reset();
         return;
     }
+    // Whatever he walked into since the last frame holds him off at once; one who stopped on him eases him off.
+    if (lastAt_) HoldOff(*lastAt_);
     const Vec2 at = OnGround(Owner().Position());
     Vec2 away(0);
-    Vec2 heldOff(0);
     for (const PathAgent* agent : Stage<PathAgent>::Current().Members()) {
         if (!agent || !agent->IsLive() || &agent->Owner() == &Owner()) continue;
-        const Vec2 them = OnGround(agent->Owner().Position());
-        const Vec2 apart = at - them;
+        const Vec2 apart = at - OnGround(agent->Owner().Position());
         const float distance = glm::length(apart);
         const Vec2 heading = OnGround(agent->Velocity());
         if (heading != Vec2(0)) {
@@ -44,35 +44,66 @@ void StepAside::LateUpdate() {
         }
         if (distance >= clearance) continue;
         const Vec2 side = distance > kSameSpot ? apart / distance : -glm::normalize(OnGround(Owner().Forward()));
-        // Whatever he walked into since the last frame holds him off at once; one who stopped on him eases him off.
-        const float before = lastAt_ ? std::min(glm::distance(*lastAt_, them), clearance) : distance;
-        const float walkedIn = std::max(before - distance, 0.0f);
-        heldOff += side * walkedIn;
-        const float needed = clearance - distance - walkedIn;
-        if (needed <= 0) continue;
-        if (glm::length(controller->Reach(Vec3(side.x, 0, side.y) * needed)) >= needed * kRoomEnough) {
+        const float needed = clearance - distance;
+        if (Room(side, needed) >= needed * kRoomEnough) {
             away += side * needed;
             continue;
         }
         // Where a solid stops him, round the one who stands, along it.
-        const float apartAfter = distance + walkedIn;
-        const float round = std::sqrt(clearance * clearance - apartAfter * apartAfter);
+        const float round = std::sqrt(clearance * clearance - distance * distance);
         away += SideWithRoom(Vec2(-side.y, side.x), round, side) * round;
     }
-    if (heldOff != Vec2(0)) controller->Move(Vec3(heldOff.x, 0, heldOff.y));
-    const float length = glm::length(away);
-    if (length > 0) controller->Move(Vec3(away.x, 0, away.y) * std::min(speed * Time::Delta() / length, 1.0f));
+    if (const float length = glm::length(away); length > 0) {
+        controller->Move(Vec3(away.x, 0, away.y) * std::min(speed * Time::Delta() / length, 1.0f));
+        // Nor does stepping aside take him into one who stands.
+        HoldOff(at);
+    }
     lastAt_ = OnGround(Owner().Position());
 }
 
+void StepAside::HoldOff(const Vec2& from) {
+    const Vec2 at = OnGround(Owner().Position());
+    Vec2 back(0);
+    for (const PathAgent* agent : Standing()) {
+        const Vec2 them = OnGround(agent->Owner().Position());
+        const float distance = glm::distance(at, them);
+        const float before = std::min(glm::distance(from, them), clearance);
+        if (distance >= before) continue;
+        const Vec2 side = distance > kSameSpot ? (at - them) / distance : glm::normalize(from - at);
+        back += side * (before - distance);
+    }
+    if (back != Vec2(0)) controller->Move(Vec3(back.x, 0, back.y));
+}
+
+std::vector<const PathAgent*> StepAside::Standing() const {
+    std::vector<const PathAgent*> standing;
+    for (const PathAgent* agent : Stage<PathAgent>::Current().Members()) {
+        if (agent && agent->IsLive() && &agent->Owner() != &Owner() && agent->Velocity() == Vec3(0))
+            standing.push_back(agent);
+    }
+    return standing;
+}
+
 Vec2 StepAside::SideWithRoom(const Vec2& side, float needed, const Vec2& ahead) const {
-    const auto room = [&](const Vec2& way) { return glm::length(controller->Reach(Vec3(way.x, 0, way.y) * needed)); };
-    const float there = room(side);
+    const float there = Room(side, needed);
     if (there >= needed * kRoomEnough) return side;
-    const float otherway = room(-side);
+    const float otherway = Room(-side, needed);
     if (otherway >= needed * kRoomEnough) return -side;
-    if (std::max(there, otherway) > room(ahead)) return there >= otherway ? side : -side;
+    if (std::max(there, otherway) > Room(ahead, needed)) return there >= otherway ? side : -side;
     return ahead;
+}
+
+float StepAside::Room(const Vec2& way, float needed) const {
+    float room = glm::dot(controller->Reach(Vec3(way.x, 0, way.y) * needed), way);
+    const Vec2 at = OnGround(Owner().Position());
+    for (const PathAgent* agent : Standing()) {
+        const Vec2 them = OnGround(agent->Owner().Position()) - at;
+        const float ahead = glm::dot(them, way);
+        const float off = std::abs(glm::dot(them, Vec2(-way.y, way.x)));
+        if (ahead > 0 && off < clearance)
+            room = std::min(room, std::max(ahead - std::sqrt(clearance * clearance - off * off), 0.0f));
+    }
+    return room;
 }
 
 }  // namespace brumvale

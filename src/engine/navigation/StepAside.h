@@ -1,10 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/physics/CharacterController.h"
 
 namespace brumvale {
+
+class PathAgent;
 
 /// Keeps a character out of the way of walkers, so that nobody is seen to pass through him or stand inside him: off
 /// the line of one who walks at him, before he comes, to the side he is on already, or to the walker's right when he
@@ -31,6 +34,12 @@ private:
     /// `side`, unless solids leave less room that way than the other way, or back along `ahead` when neither side has
     /// room for `needed`.
     Vec2 SideWithRoom(const Vec2& side, float needed, const Vec2& ahead) const;
+    /// How far he can go along `way`, up to `needed`, past solids and short of those who stand: a solid that he
+    /// already touches may take him elsewhere.
+    float Room(const Vec2& way, float needed) const;
+    /// Undoes what has taken him nearer to one who stands within `clearance` since he was at `from`.
+    void HoldOff(const Vec2& from);
+    std::vector<const PathAgent*> Standing() const;
 
     /// Where he stood when this last ran.
     std::optional<Vec2> lastAt_;
