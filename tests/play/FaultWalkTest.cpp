@@ -259,8 +259,11 @@ protected:
         }
         if (refused) return;
         EXPECT_TRUE(TookOver(Held())) << "play holds all of the old file from the start";
-        // Frames that found the file busy are left untold for a while: another program may hold it for a moment.
-        if (!SaveFile::Current().Problem() && (busyInARow == 0 || busyInARow >= kQuietBusyFrames)) {
+        // Frames that found the file busy are left untold for a while: another program may hold it for a moment. One
+        // that met the save's own checkpointer, or found the log at its most while it is copied, leaves its changes
+        // to the next, untold.
+        const bool leftToTheNext = SaveFile::Current().Pending() && busyInARow == 0;
+        if (!SaveFile::Current().Problem() && !leftToTheNext && (busyInARow == 0 || busyInARow >= kQuietBusyFrames)) {
             EXPECT_EQ(file, Held()) << "no failure is shown, so nothing may be lost";
         } else {
             EXPECT_LT(healedFrames, kHealingFrames) << "the disk has healed, so saving must have resumed";
