@@ -71,9 +71,10 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 
 int Sync(sqlite3_file* file, int flags) {
     if (Disk(file).Stopped() || Disk(file).Fails(Call::Sync)) return SQLITE_IOERR_FSYNC;
-    // No test cuts the power for real, and what a cut would keep is kept here: waiting for the disk would only slow
-    // the tests down.
+    // No test cuts the power for real, and what a cut would keep is kept here: waiting for the real disk would only
+    // slow the tests down.
     (void)flags;
+    Disk(file).SyncSlowly();
     Disk(file).Synced(Of(file).number);
     return SQLITE_OK;
 }
@@ -86,7 +87,9 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size) {
 int Lock(sqlite3_file* file, int level) {
     if (Disk(file).Fails(Call::Lock)) return SQLITE_IOERR_LOCK;
     if (Disk(file).Fails(Call::Busy)) return SQLITE_BUSY;
-    return Real(file).xLock(Of(file).Real(), level);
+    const int result = Real(file).xLock(Of(file).Real(), level);
+    if (result == SQLITE_BUSY) Disk(file).AnswerBusy();
+    return result;
 }
 
 int Unlock(sqlite3_file* file, int level) {
@@ -124,7 +127,9 @@ int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
         // Another program that holds the log shows as a lock that cannot be had for writing.
         if ((flags & SQLITE_SHM_EXCLUSIVE) && Disk(file).Fails(Call::Busy)) return SQLITE_BUSY;
     }
-    return Real(file).xShmLock(Of(file).Real(), offset, count, flags);
+    const int result = Real(file).xShmLock(Of(file).Real(), offset, count, flags);
+    if (result == SQLITE_BUSY) Disk(file).AnswerBusy();
+    return result;
 }
 
 void ShmBarrier(sqlite3_file* file) {
@@ -293,6 +298,30 @@ void FaultyDisk::Heal() {
     const std::lock_guard lock(mutex_);
     failing_.reset();
     room_.reset();
+}
+
+void FaultyDisk::Slow(std::chrono::microseconds sync, std::chrono::microseconds busy) {
+    const std::lock_guard lock(mutex_);
+    syncDelay_ = sync;
+    busyDelay_ = busy;
+}
+
+void FaultyDisk::AnswerBusy() const {
+    std::chrono::microseconds delay{};
+    {
+        const std::lock_guard lock(mutex_);
+        delay = busyDelay_;
+    }
+    std::this_thread::sleep_for(delay);
+}
+
+void FaultyDisk::SyncSlowly() const {
+    std::chrono::microseconds delay{};
+    {
+        const std::lock_guard lock(mutex_);
+        delay = syncDelay_;
+    }
+    std::this_thread::sleep_for(delay);
 }
 
 int FaultyDisk::Failed() const {

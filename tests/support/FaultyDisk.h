@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -69,6 +70,12 @@ public:
     /// Lets the files in `folder` hold no more than `bytes` between them; a write beyond that finds the disk full.
     void Limit(const std::filesystem::path& folder, std::uintmax_t bytes);
     void Heal();
+    /// Makes the disk slow: a sync takes `sync`, and a lock that another connection holds answers so only after
+    /// `busy`, which may be long enough for that connection to be done meanwhile.
+    void Slow(std::chrono::microseconds sync, std::chrono::microseconds busy);
+    /// Wait as long as the disk takes to answer a busy lock, and to sync.
+    void AnswerBusy() const;
+    void SyncSlowly() const;
 
     /// How many calls were failed since the last `FailFrom`, `FailOnce` or `Limit`.
     int Failed() const;
@@ -120,6 +127,8 @@ private:
     int failed_ = 0;
     std::filesystem::path folder_;
     std::optional<std::uintmax_t> room_;
+    std::chrono::microseconds busyDelay_{};
+    std::chrono::microseconds syncDelay_{};
 
     bool stopped_ = false;
     std::optional<int> stopAt_;
