@@ -229,12 +229,16 @@ protected:
 
     void Frame() {
         const int busyFrames = SaveFile::Current().BusyFrames();
+        const int deferredFrames = SaveFile::Current().DeferredFrames();
         Step();
+        // The game is gone with the disk: what counts is what the next start finds.
+        if (disk.Stopped()) return;
         if (calling != Call::Busy) {
             EXPECT_EQ(SaveFile::Current().BusyFrames(), 0)
                 << "no other program holds the file, and its own log is no other";
         }
         busyInARow = SaveFile::Current().BusyFrames() > busyFrames ? busyInARow + 1 : 0;
+        const bool deferred = SaveFile::Current().DeferredFrames() > deferredFrames;
         const bool refused = SaveFile::Current().Refusal().has_value();
         if (disk.Failed() > 0 && healedFrames < 0 && ++failingFrames > kFailingFrames) {
             disk.Heal();
@@ -262,8 +266,7 @@ protected:
         // Frames that found the file busy are left untold for a while: another program may hold it for a moment. One
         // that met the save's own checkpointer, or found the log at its most while it is copied, leaves its changes
         // to the next, untold.
-        const bool leftToTheNext = SaveFile::Current().Pending() && busyInARow == 0;
-        if (!SaveFile::Current().Problem() && !leftToTheNext && (busyInARow == 0 || busyInARow >= kQuietBusyFrames)) {
+        if (!SaveFile::Current().Problem() && !deferred && (busyInARow == 0 || busyInARow >= kQuietBusyFrames)) {
             EXPECT_EQ(file, Held()) << "no failure is shown, so nothing may be lost";
         } else {
             EXPECT_LT(healedFrames, kHealingFrames) << "the disk has healed, so saving must have resumed";

@@ -81,11 +81,10 @@ void Checkpointer::Copy() {
     // With the whole log in the file, the next commit starts the log afresh, and waits for the disk to hold its new
     // beginning before it goes on. That commit is made here, and rewrites a number that nothing else uses as it stands.
     // A writer that comes meanwhile finds the file busy and tries again in its next frame.
-    bool holding = false;
+    // Odd from before the lock is asked for, so that a writer that meets this one before it is counted knows it.
+    ++ownWrites_;
     try {
         SQLite::Transaction restart(database_, SQLite::TransactionBehavior::IMMEDIATE);
-        holding = true;
-        ++ownWrites_;
         const int version = database_.execAndGet("PRAGMA user_version").getInt();
         database_.exec("PRAGMA user_version = " + std::to_string(version));
         restart.commit();
@@ -97,7 +96,7 @@ void Checkpointer::Copy() {
         if ((error.getErrorCode() & 0xff) != SQLITE_BUSY)
             Tell(error.getErrorCode(), fmt::format("cannot start its log afresh ({})", error.what()));
     }
-    if (holding) ++ownWrites_;
+    ++ownWrites_;
 }
 
 }  // namespace brumvale

@@ -37,7 +37,8 @@ public:
     /// Waits until it is idle, or until `deadline`.
     void WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
     /// Changes each time this thread takes the file's write lock for a write of its own and gives it up, and is odd
-    /// while it holds it: a writer that found the file busy, and sees it change or odd, may have met this one.
+    /// while it asks for it or holds it: a writer that found the file busy, and sees it change or odd, may have met
+    /// this one.
     std::uint32_t OwnWrites() const { return ownWrites_; }
     /// What went wrong since the last ask, each kind of failure once until a copy succeeds again.
     std::vector<std::string> TakeNews();

@@ -208,7 +208,10 @@ void SaveFile::Flush() {
         for (const std::string& news : database_->TakeNews()) Log::Warning("The save {} {}", path_.string(), news);
     }
     // A frame that would make the log longer than it may be leaves its changes to a next, once it has been copied.
-    if (database_ && database_->LogFull()) return;
+    if (database_ && database_->LogFull()) {
+        ++deferredFrames_;
+        return;
+    }
     Save();
 }
 
@@ -228,6 +231,7 @@ bool SaveFile::Save() {
             database_->Shrink();
         } else if (ownWrites % 2 != 0 || database_->OwnWrites() != ownWrites) {
             // The save's own log being started afresh: the next frame writes the changes.
+            ++deferredFrames_;
             return false;
         }
         Fail(error);

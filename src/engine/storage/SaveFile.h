@@ -73,6 +73,9 @@ public:
     /// How many flushes found the file busy with another program's write since the save was made; those that met the
     /// save's own checkpointer are not counted.
     int BusyFrames() const { return busyFrames_; }
+    /// Flushes that left their changes to a next frame untold: the log was at its longest while it was copied back, or
+    /// was being started afresh.
+    int DeferredFrames() const { return deferredFrames_; }
     /// Kept for every connection to the file from now on; the game's are the defaults.
     void SetLogLimits(const LogLimits& limits);
 
@@ -167,6 +170,7 @@ private:
     int busyTries_ = 0;
     static constexpr int kQuietBusyTries = 3;
     int busyFrames_ = 0;
+    int deferredFrames_ = 0;
     LogLimits logLimits_;
     bool crashed_ = false;
 
