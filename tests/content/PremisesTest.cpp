@@ -1,10 +1,13 @@
 #include "content/models/Counters.h"
+#include "content/models/Machines.h"
 #include "content/shop/Floorplan.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "game/core/SQLiteDatabaseManager.h"
+#include "game/customers/QueueCounter.h"
+#include "game/customers/drivethru/DriveThruManager.h"
 #include "game/expansion/UnlockPizzaSectionDeal.h"
 #include "game/floor/DoorController.h"
 #include "game/floor/PhysicsDoorBehaviour.h"
@@ -114,6 +117,44 @@ TEST_F(PremisesTest, WhatThePlayerCarriesIsNeverHeldOverACounter) {
                     << "over the counter at " << counter.x << " from " << (side > 0 ? "behind" : "before") << ", "
                     << across << " across";
             }
+        }
+    }
+}
+
+// Walked into a nook behind furniture, the player would stand there hidden, and pinned while he pushes on.
+TEST_F(PremisesTest, ThePlayerIsKeptOutOfTheNooksBehindTheDesksAndBetweenTheMachines) {
+    BuyUpTo(AreaId::PizzaTableD);
+    Launch();
+    for (const Plot& room : {kHrRoom, kOffice}) {
+        const Vec3 deskBack = room.Centre() + Vec3{0, 0, 0.2f};
+        EXPECT_LT(Walk(deskBack, kRight * 3.0f).x, room.max.x - 1.5f) << "behind the desk at " << room.min.x;
+    }
+    for (const auto& row : {std::vector(kDonutMachines.begin(), kDonutMachines.end()),
+                            std::vector(kPizzaMachines.begin(), kPizzaMachines.end())}) {
+        for (const Vec3& machine : row) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 beside = machine + kRight * (side * kMachineSpacing / 2) - kForward * 3.0f;
+                EXPECT_LT(Walk(beside, kForward * 4.0f).z, machine.z - models::kMachineSize.z / 2)
+                    << "beside the machine at " << machine.x;
+            }
+        }
+    }
+}
+
+// Side by side, the two would read as one on the screen.
+TEST_F(PremisesTest, ThePlayerKeepsABodyAwayFromACashier) {
+    BuyUpTo(AreaId::PizzaTableD);
+    Launch();
+    for (Object* cashier : {&First<QueueCounter>().Owner(), &First<DriveThruManager>().Owner()}) {
+        Object* figure = nullptr;
+        for (const auto& child : cashier->Children()) {
+            if (child->Name() == "Cashier") figure = child.get();
+        }
+        ASSERT_NE(figure, nullptr);
+        figure->SetActive(true);
+        const Vec3 at = figure->Position();
+        for (const Vec3& way : {kForward, -kForward, kRight, -kRight}) {
+            EXPECT_GE(glm::distance(OnGround(Walk(at - way * 2.5f, way * 4.0f)), OnGround(at)), 1.0f);
         }
     }
 }

@@ -67,6 +67,8 @@ inline const Vec3 kDonutSpawn{-2.5f, 0, -9.3f};
 inline const Vec3 kPizzaSpawn{-19, 0, -9.3f};
 
 // The kitchens. The first machine of each list is the first to be built.
+/// Between the middles of two machines side by side.
+inline constexpr float kMachineSpacing = 4.8f;
 inline const std::array<Vec3, 3> kDonutMachines{{{10.2f, 0, 23.8f}, {15, 0, 23.8f}, {5.4f, 0, 23.8f}}};
 inline const std::array<Vec3, 2> kPizzaMachines{{{-10.3f, 0, 23.8f}, {-5.5f, 0, 23.8f}}};
 inline const Vec3 kDonutCounter{10.5f, 0, kKitchenEdge};

@@ -56,7 +56,8 @@ Object& AddCashier(const SellingPoint& seller) {
     cashier.SetActive(false);
     models::AddFigure(cashier, models::Role::Cashier);
     cashier.Add<Animator>(animations::Cashier());
-    cashier.Add<CapsuleCollider>(ColliderKind::PlayerBarrier, 0.3f, 2.0f);
+    // A body apart, so that the two never read as one on the screen.
+    cashier.Add<CapsuleCollider>(ColliderKind::PlayerBarrier, 0.6f, 2.0f);
     return cashier;
 }
 

@@ -8,6 +8,7 @@
 #include "content/shop/Props.h"
 #include "content/shop/Shop.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "game/core/AnimParams.h"
 #include "game/staff/HRtrigger.h"
 #include "game/staff/Officetrigger.h"
@@ -21,11 +22,14 @@ constexpr float kFacingWest = 90;
 const Vec3 kBeforeDesk{-0.55f, 0, -1.95f};
 const Vec2 kSpotSize{1.7f, 1.5f};
 const Vec3 kCabinet{2.3f, 0, 1.4f};
+/// What stops the player at the desk, with the clerk's chair behind it.
+const Vec3 kDeskBody{2.6f, 1, models::kDeskSize.x + 0.4f};
+const Vec3 kDeskAt = kDesk + Vec3{0.7f, 0, -0.2f};
 const Vec3 kPlant{2.25f, 0, 2.65f};
 const Vec3 kCorner{-2.2f, 0, 2.65f};
 
 Object& AddDesk(Object& room, const MeshPtr& model, models::Role clerk) {
-    AddSolid(room, {2.6f, 1, models::kDeskSize.x + 0.4f}, kDesk + Vec3{0.7f, 0, -0.2f});
+    AddSolid(room, kDeskBody, kDeskAt);
     Object& desk = Show(room, model, kDesk, kFacingWest);
     Object& seat = desk.AddChild("Clerk", models::kDeskSeat, Yaw(180));
     models::AddFigure(seat, clerk);
@@ -35,7 +39,15 @@ Object& AddDesk(Object& room, const MeshPtr& model, models::Role clerk) {
 
 template <class Trigger>
 void Furnish(Object& room, Object& desk, std::string_view emoji, const MeshPtr& cornerPiece) {
-    AddSolid(room, {1.2f, 2, 2.4f}, (kCabinet + kPlant) / 2.0f);
+    const Vec3 cabinetSize{1.2f, 2, 2.4f};
+    const Vec3 cabinetAt = (kCabinet + kPlant) / 2.0f;
+    AddSolid(room, cabinetSize, cabinetAt);
+    // Between the desk's back and the cabinet, against the wall, the player would stand hidden and pinned.
+    const float deskBack = kDeskAt.z + kDeskBody.z / 2, cabinetFront = cabinetAt.z - cabinetSize.z / 2;
+    const float west = cabinetAt.x - cabinetSize.x / 2, east = kDeskAt.x + kDeskBody.x / 2;
+    const Vec3 nook{east - west, 1, cabinetFront - deskBack};
+    room.Add<BoxCollider>(ColliderKind::PlayerBarrier, nook,
+                          Vec3{(west + east) / 2, nook.y / 2, (deskBack + cabinetFront) / 2});
     AddSolid(room, {0.9f, 2, 0.9f}, kCorner);
     Object& spot = AddWorkSpot(room, "Desk", kBeforeDesk, kSpotSize, emoji);
     spot.Add<Trigger>().objectsToPopUp = {desk, Show(room, Shared(models::FilingCabinet), kCabinet, kFacingWest),

@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "game/floor/TrashBinBehavior.h"
 #include "game/floor/kitchen/DonutMachineController.h"
 #include "game/floor/kitchen/DonutPickBehaviour.h"
@@ -40,6 +41,12 @@ std::vector<Prefab> Looks(std::string_view name, Model (*model)(int), int count)
 template <class Maker, class Pick>
 Machine<Maker> AddMachine(Object& object, const MeshPtr& model, std::string_view emoji) {
     AddSolid(object, models::kMachineSize);
+    // Machines stand in a row before the back wall of either wing. The player keeps out of the nooks between them,
+    // where he would stand hidden behind them or behind what they have made.
+    const float front = object.Position().z - models::kMachineSize.z / 2;
+    const Vec3 nook{kMachineSpacing, models::kMachineSize.y, kDonutWing.max.y - front};
+    object.Add<BoxCollider>(ColliderKind::PlayerBarrier, nook,
+                            Vec3{0, nook.y / 2, front + nook.z / 2 - object.Position().z});
     Object& works = object.AddChild("Works");
     auto& maker = works.Add<Maker>();
     maker.parentObject = works;
