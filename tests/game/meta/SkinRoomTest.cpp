@@ -78,6 +78,19 @@ TEST_F(SkinRoom, ItsButtonFetchesAPlayerWhoIsBehindAWall) {
     EXPECT_LT(Distance(Carrier().Owner(), *Room().playerTransform), 0.01f);
 }
 
+TEST_F(SkinRoom, ItsButtonShowsWhileThePlayerStillStandsOnTheStand) {
+    Open(AreaId::SkinRoom);
+    StandAt(Room().Owner().Position() - kRight * 0.7f);
+    Advance(3);
+    Tap("Close");
+    for (const Vec2& window : {Vec2{540, 960}, Vec2{1080, 2400}, Vec2{1280, 720}}) {
+        Camera::Current().SetViewportSize(window);
+        Advance(1);
+        ASSERT_LT(Distance(Carrier().Owner(), *Room().playerTransform), 0.01f);
+        EXPECT_NE(FindButton("Dress up"), nullptr) << window.x << "x" << window.y;
+    }
+}
+
 TEST_F(SkinRoom, ClosingEndsThePullOntoTheStand) {
     Open(AreaId::SkinRoom);
     StandAt(floorplan::kSkinRoom.Centre() - kRight);

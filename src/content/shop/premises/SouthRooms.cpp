@@ -13,9 +13,15 @@ namespace {
 using namespace palette;
 using namespace floorplan;
 
+/// The name on the front of a room: how far east of the middle of the wall it stands, and its letters' height.
+struct NameOnFront {
+    float east = 0;
+    float height = 0.7f;
+};
+
 /// The rooms are bought from west to east, so each brings its east wall, and only the first a west wall.
 void AddRoom(Object& premises, const Area& area, const Plot& plot, const std::string& name, const Paint& paint,
-             const Model& floor) {
+             const Model& floor, NameOnFront plate = {}) {
     const Vec2 southEast{plot.max.x, plot.min.y}, northWest{plot.min.x, plot.max.y};
     const bool first = plot.min == kHrRoom.min;
 
@@ -40,7 +46,8 @@ void AddRoom(Object& premises, const Area& area, const Plot& plot, const std::st
     constexpr float kMatDepth = 1.4f;
     const Vec3 mat{plot.Centre().x, 0, plot.max.y - kMatDepth / 2 - 0.1f};
     MarkSpot(room.Root().AddChild("Way out", mat), {kDoorWidth, kMatDepth}, "🚪");
-    room.Put(Bake(models::NamePlate(paint.skirting, kWhite, name, 0.7f)), {plot.Centre().x, 0.5f, plot.min.y - 0.32f});
+    room.Put(Bake(models::NamePlate(paint.skirting, kWhite, name, plate.height)),
+             {plot.Centre().x + plate.east, 0.5f, plot.min.y - 0.32f});
 }
 
 }  // namespace
@@ -51,7 +58,9 @@ void BuildSouthRooms(const Shop& shop, Object& premises) {
     AddRoom(premises, shop[AreaId::Office], kOffice, "OFFICE", {Rgb(0x8fc2ff), kNavy, kCream},
             Tiles(kOffice, Rgb(0xb4cdf2), Rgb(0xc4d9f7), 1));
     AddRoom(premises, shop[AreaId::SkinRoom], kSkinRoom, "STYLE", {kLilac, kPurple, kCream},
-            InlaidTiles(kSkinRoom, Rgb(0xf3e9ff), Rgb(0xe0cfff), kGold, 1));
+            InlaidTiles(kSkinRoom, Rgb(0xf3e9ff), Rgb(0xe0cfff), kGold, 1),
+            // Clear of the dressing room's close-up, where the screen's edge would cut it.
+            {.east = -1.5f, .height = 0.5f});
 }
 
 }  // namespace brumvale

@@ -58,9 +58,13 @@ void AddFurniture(Object& room) {
     Show(room, Bake(m));
 }
 
+/// The mark on the floor goes with the first visit; this button stays. It floats before the stand, low, not over it:
+/// there it would hide behind the player's head whenever he stands on the stand.
+const Vec3 kBesideStand{-1.1f, 1, -1};
+
 /// The mark on the floor goes with the first visit; this button stays.
 Object& AddOpenButton(Object& room, SkinTrigger& trigger) {
-    Object& sign = ui::AddBillboard(room, kStand + kUp * 1.6f, "Dressing room's sign").Owner();
+    Object& sign = ui::AddBillboard(room, kStand + kBesideStand, "Dressing room's sign").Owner();
     sign.Add<Raycaster>();
     ui::StyledButton& button = ui::Named("Dress up", ui::AddRoundButton(sign, ui::Sized(110, 110), "👕", kWhite));
     button.onClick.Subscribe(trigger, &SkinTrigger::MovePlayerToPos);
