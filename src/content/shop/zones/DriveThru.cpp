@@ -28,6 +28,7 @@ using namespace floorplan;
 /// The window's front faces the road.
 constexpr float kWindowYaw = 270;
 const Vec3 kAtWindowTill{-1.4f, 0, -0.6f};
+const Vec3 kBillsFrom{-1.3f, 1.2f, -1.4f};
 
 void BuildBox(Object& box) {
     box.SetLocalRotation(LyingBox());
@@ -69,8 +70,10 @@ DriveThruManager& AddWindow(const Shop& shop, Object& object) {
     auto& window = AddSellerSpot(object, kAtWindowTill, kWindowYaw - 180).Add<DriveThruManager>();
     AddServeRing(window);
     window.boxStackCounter = tray;
+    // The bills come from the window's side of the pile: from the window itself they would hop over the name on its
+    // awning.
     window._moneyStockPile =
-        AddMoneyPile(shop, object, registry::piles::kDriveThru, kDriveThruPile - kWindow, kUp * 1.5f);
+        AddMoneyPile(shop, object, registry::piles::kDriveThru, kDriveThruPile - kWindow, kBillsFrom);
     return window;
 }
 
