@@ -94,7 +94,7 @@ inline const Vec3 kRiderSpot{7, 0, 12.8f};
 inline const Vec3 kShelfSpot = kTakeAwayCounter + Vec3{-1.75f, 0, 1.375f};
 inline const Vec3 kPackingSpot = kPackingTable + Vec3{-2.4f, 0, -2};
 inline const Vec3 kBoxPickUpSpot = kPackingTable + Vec3{2.4f, 0, -2};
-inline const Vec3 kWindowTraySpot = kWindow + Vec3{-1.75f, 0, 1.6f};
+inline const Vec3 kWindowTraySpot = kWindow + Vec3{-1.65f, 0, 1.45f};
 
 // The sizes of the spots that items pass through, as (x, z). The staff spread out over them, so where all five wait
 // together there is room for each head to show whole.
@@ -106,7 +106,7 @@ inline const Vec2 kShelfSize{2.3f, 1.45f};
 /// Around the bin's middle.
 inline const Vec2 kBinSpotSize{3.6f, 3.4f};
 inline const Vec2 kPackingSpotSize{3.2f, 2.3f};
-inline const Vec2 kWindowTraySize{2.6f, 1.5f};
+inline const Vec2 kWindowTraySize{2.4f, 2.1f};
 
 // Where the player pays for a thing, from its origin, unless it is on it.
 inline const Vec3 kPadInFront{0, 0, -2};

@@ -244,7 +244,7 @@ TEST_F(EmployeeTest, FiveWhoWaitAtOneSpotStandAHeadApartOnTheScreen) {
     };
     add("packing table", "packing pan", [](const AITaskManager& staff) { return staff.packingTable; });
     add("packing table", "box pick-up", [](const AITaskManager& staff) { return staff.drivethruBoxPickupCounter; });
-    add("window", "window tray", [](const AITaskManager& staff) { return staff.drivethruCashCounter; });
+    add("packing table", "window tray", [](const AITaskManager& staff) { return staff.drivethruCashCounter; });
     add("donut counter", "donut pan", [](const AITaskManager& staff) { return staff.cashCounter; });
     add("pizza counter", "pizza pan",
         [](const AITaskManager& staff) { return staff.aiTaskManagerPizzaCycle->cashCounter; });

@@ -49,6 +49,9 @@ const Vec2 kBeforeBin{kBinSpotSize.x, 2 * (kBinSpotSize.y / 2 + kAtBin.z)};
 const Vec2 kBeyondTable{1.9f, 0.8f};
 /// Machines stand in a row, so those who wait at one keep off the ends of its spot, clear of the next one's.
 const Vec2 kBeforeMachine{kMachineSpotSize.x - 1, kMachineSpotSize.y};
+/// Those who wait for boxes keep to the packing table's end of the box pick-up, clear of those at the window's tray.
+constexpr float kOffWindow = 0.6f;
+const Vec2 kBeforeBoxes{kPackingSpotSize.x - 2 * kOffWindow, kPackingSpotSize.y};
 /// New hands come out in a row before the HR room's door, this far either side of its middle.
 const Vec3 kHiredAt = kHrRoom.Centre() + Vec3{0, 0, 1.2f};
 constexpr float kHiredRow = 0.8f;
@@ -155,7 +158,7 @@ AITaskManager& AddEmployee(Object& staff, const Kitchen& kitchen, int index) {
     EquipWorker(donuts, object.Add<Animator>(animations::Employee()), models::kCarryAnchor);
     LayOutRound(donuts, spots, kitchen.donutMachines, kDonutCounter, kDonutBin);
     donuts.packingTable = spots.At(kPackingSpot, -kForward, kPackingSpotSize);
-    donuts.drivethruBoxPickupCounter = spots.At(kBoxPickUpSpot, -kForward, kPackingSpotSize);
+    donuts.drivethruBoxPickupCounter = spots.At(kBoxPickUpSpot - kRight * kOffWindow, -kForward, kBeforeBoxes);
     donuts.drivethruCashCounter = spots.At(kWindowTraySpot, -kRight, {kWindowTraySize.y, kWindowTraySize.x}, kForward);
 
     auto& pizzas = object.Add<AITaskManagerPizzaCycle>();
