@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/Waits.h"
 #include "game/core/GameConstants.h"
 #include "game/core/OldPreferences.h"
 #include "game/core/SQLiteDatabaseManager.h"
@@ -65,6 +66,8 @@ protected:
     static constexpr int kFailingFrames = 3;
     static constexpr int kHealingFrames = 2;
     static constexpr int kQuietBusyFrames = 3;
+    /// Far more frames of the walk than the checkpointer's thread takes to give up a file that another program held.
+    static constexpr int kMostDeferredFrames = 5000;
     /// Short enough for the log to be copied back and started afresh several times in one life.
     static constexpr LogLimits kLogLimits{.copyFrom = 4, .most = 8};
 
@@ -166,6 +169,7 @@ protected:
         healedFrames = -1;
         disk.Keep(data.Path());
         disk.StopAtWrite(nth);
+        const int copies = disk.SyncsOnOtherThreads(log);
 
         if (Session(true) && !disk.Stopped()) {
             MovePreferencesToTheirOldFile();
@@ -177,7 +181,11 @@ protected:
         const std::int64_t unsynced = disk.Unsynced(log);
         engine.reset();
         disk.Start(loss);
-        if (!stopped) return false;
+        if (!stopped) {
+            // The checkpointer's thread syncs the log before it copies it back.
+            EXPECT_GT(disk.SyncsOnOtherThreads(log) - copies, 1) << "the log is copied back on a thread of its own";
+            return false;
+        }
 
         Relaunch();
         ImportOldPreferences(SaveFile::Current(), data.Path());
@@ -230,7 +238,9 @@ protected:
     void Frame() {
         const int busyFrames = SaveFile::Current().BusyFrames();
         const int deferredFrames = SaveFile::Current().DeferredFrames();
+        const int waits = Waits::OfThisThread().count;
         Step();
+        EXPECT_EQ(Waits::OfThisThread().count, waits) << "a frame waits for nothing";
         // The game is gone with the disk: what counts is what the next start finds.
         if (disk.Stopped()) return;
         if (calling != Call::Busy) {
@@ -243,9 +253,12 @@ protected:
         if (disk.Failed() > 0 && healedFrames < 0 && ++failingFrames > kFailingFrames) {
             disk.Heal();
             healedFrames = 0;
-        } else if (healedFrames >= 0) {
+        } else if (healedFrames >= 0 && !deferred) {
+            // A frame left to the next while the checkpointer's thread is still at the log is no frame of healing.
             ++healedFrames;
         }
+        deferredInARow = deferred ? deferredInARow + 1 : 0;
+        ASSERT_LT(deferredInARow, kMostDeferredFrames) << "frames are left to the next for good";
         const std::optional<Holding> read = Read();
         if (!read) {
             if (!KeepsLocks()) {
@@ -268,8 +281,9 @@ protected:
         // to the next, untold.
         if (!SaveFile::Current().Problem() && !deferred && (busyInARow == 0 || busyInARow >= kQuietBusyFrames)) {
             EXPECT_EQ(file, Held()) << "no failure is shown, so nothing may be lost";
-        } else {
-            EXPECT_LT(healedFrames, kHealingFrames) << "the disk has healed, so saving must have resumed";
+        } else if (!deferred) {
+            EXPECT_LT(healedFrames, kHealingFrames) << "the disk has healed, so saving must have resumed: "
+                                                    << SaveFile::Current().Problem().value_or("deferred or busy");
         }
     }
 
@@ -403,9 +417,40 @@ protected:
     std::map<std::string, PreferenceValue> moved;
     Call calling = Call::Open;
     int busyInARow = 0;
+    int deferredInARow = 0;
     int failingFrames = 0;
     int healedFrames = -1;
 };
+
+TEST_F(FaultWalk, AQuitWhileAnotherProgramHoldsTheFileWaitsNoLongerThanItsBudget) {
+    Relaunch();
+    ASSERT_TRUE(Prepared());
+    Save::Atomically([] {
+        Save::AddMoney(100);
+        Prefs().SetInt(Holding::kGranted, 100);
+    });
+    for (int frame = 0; frame < kFramesPerSession; ++frame) {
+        Pay();
+        Frame();
+    }
+    const Holding saved = ReadNow();
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE, 0, disk.Real().zName);
+    other.exec("BEGIN IMMEDIATE");
+    Pay();
+    Step();
+    ASSERT_TRUE(SaveFile::Current().Pending());
+    const Waits before = Waits::OfThisThread();
+    engine.reset();
+    const Waits& after = Waits::OfThisThread();
+    EXPECT_GT(after.count, before.count) << "the quit tries to save what is pending";
+    // A little over the budget for the last try that it allows to begin.
+    constexpr auto kLastTry = std::chrono::milliseconds(100);
+    EXPECT_LE(after.time - before.time, SaveFile::kQuitBudget + kLastTry);
+    other.exec("ROLLBACK");
+    // What could not be saved is lost, never half of it.
+    EXPECT_EQ(ReadNow(), saved);
+    EXPECT_EQ(Check(), "ok");
+}
 
 /// The game killed, or the machine's power cut, at every write of a new save and the first start of an older one.
 class EveryStop : public FaultWalk, public testing::WithParamInterface<FaultyDisk::Loss> {};
@@ -439,14 +484,11 @@ TEST_P(EveryCall, FailsInTurnAndTheSaveHeals) {
     EXPECT_GT(nth, 0) << FaultyDisk::Name(call) << " was never called";
 }
 
-/// Every kind from its Nth call on, and once. A single failed read at the start is still taken for a damaged file,
-/// which is left out until it is not.
+/// Every kind from its Nth call on, and once.
 std::vector<std::tuple<Call, bool>> Cases() {
     std::vector<std::tuple<Call, bool>> cases;
     for (const bool once : {false, true}) {
-        for (const Call call : FaultyDisk::kCalls) {
-            if (!(once && call == Call::Read)) cases.emplace_back(call, once);
-        }
+        for (const Call call : FaultyDisk::kCalls) cases.emplace_back(call, once);
     }
     return cases;
 }
