@@ -1,6 +1,5 @@
 #include "content/shop/people/Employees.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -72,33 +71,44 @@ std::array<Vec3, kPlaces> LayOutPlaces(const Vec3& away, const Vec3& side, Vec2 
     const float middle = (kBeyondEdge + kInsideEdge) / 2;
     const Vec2 reach{size.x / 2 + kBeyondEdge, size.y / 2 + (kBeyondEdge - kInsideEdge) / 2};
     std::vector<Vec3> floor;
+    std::vector<Vec2> seen;
     for (int i = 0; i <= kGridSteps; ++i) {
         for (int j = 0; j <= kGridSteps; ++j) {
             const Vec2 at = (Vec2{i, j} * (2.0f / kGridSteps) - 1.0f) * reach + Vec2{0, middle};
             // Beyond a corner, the body reaches into the volume only as far as beyond an edge.
-            if (glm::length(glm::max(glm::abs(at) - size / 2.0f, 0.0f)) <= kBeyondEdge + 1e-4f)
+            if (glm::length(glm::max(glm::abs(at) - size / 2.0f, 0.0f)) <= kBeyondEdge + 1e-4f) {
                 floor.push_back(side * at.x + away * at.y);
+                seen.push_back(OnScreen(floor.back()));
+            }
         }
     }
     std::array<Vec3, kPlaces> places{away * middle};
-    // How far the place of `at` is on the screen from the nearest of the first `placed` places but the `skipped` one.
-    const auto nearest = [&places](const Vec3& at, int placed, int skipped) {
-        float gap = std::numeric_limits<float>::max();
-        for (int k = 0; k < placed; ++k) {
-            if (k != skipped) gap = glm::min(gap, glm::distance(OnScreen(at), OnScreen(places[k])));
-        }
-        return gap;
-    };
+    std::array<Vec2, kPlaces> placesSeen{OnScreen(places[0])};
+    // Where on the floor the nearest of the first `placed` places but the `skipped` one is furthest off on the screen.
     const auto furthest = [&](int placed, int skipped) {
-        return *std::ranges::max_element(floor, [&](const Vec3& a, const Vec3& b) {
-            return nearest(a, placed, skipped) < nearest(b, placed, skipped);
-        });
+        std::size_t best = 0;
+        float widest = -1;
+        for (std::size_t c = 0; c < floor.size(); ++c) {
+            float gap = std::numeric_limits<float>::max();
+            for (int k = 0; k < placed; ++k) {
+                if (k != skipped) gap = glm::min(gap, glm::distance(seen[c], placesSeen[k]));
+            }
+            if (gap > widest) {
+                widest = gap;
+                best = c;
+            }
+        }
+        return best;
     };
-    for (int placed = 1; placed < kPlaces; ++placed) places[placed] = furthest(placed, placed);
+    const auto put = [&](int k, std::size_t at) {
+        places[k] = floor[at];
+        placesSeen[k] = seen[at];
+    };
+    for (int placed = 1; placed < kPlaces; ++placed) put(placed, furthest(placed, placed));
     // Then each in turn moves to where he is furthest from the rest, which evens out the gaps that the first choices
     // left.
     for (int round = 0; round < kEvenings; ++round) {
-        for (int k = 0; k < kPlaces; ++k) places[k] = furthest(kPlaces, k);
+        for (int k = 0; k < kPlaces; ++k) put(k, furthest(kPlaces, k));
     }
     return places;
 }
