@@ -346,7 +346,8 @@ TEST_F(StorageTest, NoFrameWaitsForAnotherProgramNorForTheCheckpointer) {
         SQLite::Database other(file.string(), SQLite::OPEN_READWRITE, 1000);
         other.exec("BEGIN IMMEDIATE");
         write(kFrames);
-        Step(2);
+        // The checkpointer may still be asking for the lock when the first frame finds the file busy.
+        for (int frame = 0; frame < 100 && SaveFile::Current().BusyFrames() < 2; ++frame) Step();
         EXPECT_EQ(SaveFile::Current().BusyFrames(), 2);
     }
     Step();
@@ -381,6 +382,24 @@ TEST_F(StorageTest, ACheckpointerThatCannotStartIsToldOnceAndStartedLater) {
     EXPECT_EQ(told("copies its log back on a thread of its own again"), 1);
     EXPECT_FALSE(SaveFile::Current().Problem());
     engine.reset();
+}
+
+TEST_F(StorageTest, AProgramWhoseReadKeepsTheLogFromBeingCopiedBackIsToldOnce) {
+    Prefs().SetInt("level", 1);
+    Step();
+    SaveFile::Current().SetLogLimits({.copyFrom = 2, .most = 4});
+    SQLite::Database other(file.string(), SQLite::OPEN_READONLY);
+    other.exec("BEGIN");
+    other.execAndGet("SELECT count(*) FROM Preferences");
+    // Frames that find the log at its most while the checkpointer copies what it can leave their changes to a next.
+    const auto play = [&](int frame) {
+        Prefs().SetString("key", fmt::format("{:3000}", frame));
+        Step();
+    };
+    for (int frame = 0; frame < 100'000 && logged.empty(); ++frame) play(frame);
+    for (int frame = 0; frame < 100; ++frame) play(frame);
+    EXPECT_THAT(logged, testing::ElementsAre(HasSubstr("another program that reads the file keeps it so")));
+    EXPECT_FALSE(SaveFile::Current().Problem());
 }
 
 TEST_F(StorageTest, AReadThatFailsAtTheCheckOfASaveIsNoDamage) {

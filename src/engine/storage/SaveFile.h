@@ -17,11 +17,11 @@ namespace brumvale {
 
 /// The player's progress: records and preferences, all in one SQLite file. They are read once and kept in memory, and
 /// what changed is written at the end of the frame in one transaction. So a charge and what it buys reach the file
-/// together or not at all, and a kill costs at most the last frame (a power cut, what the log held since it was last
-/// copied back). A write that fails stays pending and is tried again at the end of each frame; play goes on meanwhile.
-/// No frame waits for the file: one that finds it busy leaves its changes to the next, and another program that holds
-/// the file for a moment is waited out for two frames before the player is told. Quitting waits for the file for
-/// `kQuitBudget` at most, all of its writes together.
+/// together or not at all, and a kill costs the frame under way and any before it that left their changes to it (a
+/// power cut, what the log held since it was last copied back). A write that fails stays pending and is tried again at
+/// the end of each frame; play goes on meanwhile. No frame waits for the file: one that finds it busy leaves its
+/// changes to the next, and another program that holds the file for a moment is waited out for two frames before the
+/// player is told. Quitting waits for the file for `kQuitBudget` at most, all of its writes together.
 class SaveFile : public Ambient<SaveFile> {
 public:
     static constexpr std::string_view kFileName = "GameDatabase.db";
