@@ -1,5 +1,6 @@
 #include "engine/storage/SaveFile.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
