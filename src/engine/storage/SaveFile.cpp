@@ -7,14 +7,10 @@
 
 namespace brumvale {
 
-SaveFile::Batch::Batch(SaveFile& file) : file_(file), mark_(file.journal_.size()) {
-    ++file_.batches_;
-}
+SaveFile::Batch::Batch(SaveFile& file) : file_(file), mark_(file.image_.OpenBatch()) {}
 
 SaveFile::Batch::~Batch() {
-    --file_.batches_;
-    if (!committed_) file_.Restore(mark_);
-    if (file_.batches_ == 0) file_.journal_.clear();
+    file_.image_.CloseBatch(mark_, committed_);
 }
 
 SaveFile::SaveFile(const std::filesystem::path& folder) : path_(folder / kFileName) {
@@ -42,10 +38,7 @@ void SaveFile::Open() {
         return;
     }
     refusal_.reset();
-    for (auto& [key, value] : stored) {
-        dirtyValues_.erase(key);
-        values_.insert_or_assign(std::move(key), std::move(value));
-    }
+    image_.Read(std::move(stored));
 }
 
 void SaveFile::Reopen() {
@@ -53,13 +46,7 @@ void SaveFile::Reopen() {
     Open();
     if (!database_) return;
     try {
-        for (auto& [name, table] : tables_) {
-            for (TableRow& row : database_->All(*table.layout)) {
-                const std::int32_t key = row[table.layout->KeyIndex()];
-                dirtyRows_.erase({name, key});
-                table.rows.insert_or_assign(key, std::move(row));
-            }
-        }
+        for (const TableLayout* table : image_.Tables()) image_.Read(*table, database_->All(*table));
     } catch (const std::exception& error) {
         Refuse(error);
     }
@@ -72,93 +59,13 @@ void SaveFile::Refuse(const std::exception& error) {
     damaged_ = dynamic_cast<const Database::Damaged*>(&error) != nullptr;
 }
 
-bool SaveFile::Pending() const {
-    return !dirtyRows_.empty() || !dirtyValues_.empty() ||
-           std::ranges::any_of(tables_, [](const auto& table) { return !table.second.inFile; });
-}
-
 void SaveFile::Load(const TableLayout& table) {
-    Rows& rows = tables_[table.name];
-    if (rows.layout) return;
-    rows.layout = &table;
-    tableOrder_.push_back(table.name);
-    if (!database_) return;
+    if (!image_.AddTable(table) || !database_) return;
     try {
-        for (TableRow& row : database_->All(table)) rows.rows.insert_or_assign(row[table.KeyIndex()], std::move(row));
+        image_.Read(table, database_->All(table));
     } catch (const std::exception& error) {
         Refuse(error);
         throw;
-    }
-}
-
-std::int32_t SaveFile::Insert(const TableLayout& table, TableRow row) {
-    const auto& rows = tables_.at(table.name).rows;
-    const auto automatic = std::ranges::find(table.columns, ColumnKey::AutoIncrement, &TableLayout::Column::key);
-    if (automatic != table.columns.end()) {
-        row[automatic - table.columns.begin()] = rows.empty() ? 1 : rows.rbegin()->first + 1;
-    }
-    Put(table, row);
-    return row[table.KeyIndex()];
-}
-
-void SaveFile::Put(const TableLayout& table, TableRow row) {
-    auto& rows = tables_.at(table.name).rows;
-    const std::int32_t key = row[table.KeyIndex()];
-    const auto old = rows.find(key);
-    if (old != rows.end() && old->second == row) return;
-    if (batches_ > 0) {
-        journal_.push_back(
-            {.table = table.name, .key = key, .row = old == rows.end() ? std::nullopt : std::optional(old->second)});
-    }
-    rows.insert_or_assign(key, std::move(row));
-    dirtyRows_.emplace(table.name, key);
-}
-
-const PreferenceValue* SaveFile::Value(std::string_view key) const {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? nullptr : &entry->second;
-}
-
-void SaveFile::SetValue(std::string_view key, PreferenceValue value) {
-    const auto old = values_.find(key);
-    if (old != values_.end() && old->second == value) return;
-    if (batches_ > 0) {
-        journal_.push_back(
-            {.valueKey = std::string(key), .value = old == values_.end() ? std::nullopt : std::optional(old->second)});
-    }
-    values_.insert_or_assign(std::string(key), std::move(value));
-    dirtyValues_.emplace(key);
-}
-
-void SaveFile::DeleteValue(std::string_view key) {
-    const auto old = values_.find(key);
-    if (old == values_.end()) return;
-    if (batches_ > 0) journal_.push_back({.valueKey = std::string(key), .value = old->second});
-    values_.erase(old);
-    dirtyValues_.emplace(key);
-}
-
-void SaveFile::Restore(std::size_t mark) {
-    while (journal_.size() > mark) {
-        Undo undo = std::move(journal_.back());
-        journal_.pop_back();
-        if (!undo.table.empty()) {
-            auto& rows = tables_.at(undo.table).rows;
-            if (undo.row) {
-                rows.insert_or_assign(undo.key, std::move(*undo.row));
-            } else {
-                rows.erase(undo.key);
-            }
-            // Left marked: writing what the file already holds does no harm.
-            dirtyRows_.emplace(undo.table, undo.key);
-        } else {
-            if (undo.value) {
-                values_.insert_or_assign(undo.valueKey, std::move(*undo.value));
-            } else {
-                values_.erase(undo.valueKey);
-            }
-            dirtyValues_.insert(undo.valueKey);
-        }
     }
 }
 
@@ -170,21 +77,14 @@ void SaveFile::Write(std::string_view what, const std::function<void()>& write) 
 
 void SaveFile::WritePending() {
     Database::Transaction transaction(*database_);
-    for (const std::string& name : tableOrder_) {
-        const Rows& table = tables_.at(name);
-        if (!table.inFile) Write("table " + name, [&] { database_->Create(*table.layout); });
+    for (const TableLayout* table : image_.NewTables()) {
+        Write("table " + table->name, [&] { database_->Create(*table); });
     }
-    for (const auto& [name, key] : dirtyRows_) {
-        const Rows& table = tables_.at(name);
-        const auto row = table.rows.find(key);
-        // A row that an abandoned batch had added is absent from the file too.
-        if (row == table.rows.end()) continue;
-        Write(fault_ ? fmt::format("{} {}", name, key) : "",
-              [&] { database_->InsertRow(*table.layout, row->second, true); });
+    for (const auto& [table, row] : image_.ChangedRows()) {
+        Write(fault_ ? fmt::format("{} {}", table->name, (*row)[table->KeyIndex()]) : "",
+              [&] { database_->InsertRow(*table, *row, true); });
     }
-    for (const std::string& key : dirtyValues_) {
-        const auto found = values_.find(key);
-        const PreferenceValue* value = found == values_.end() ? nullptr : &found->second;
+    for (const auto& [key, value] : image_.ChangedValues()) {
         Write(fault_ ? "preference " + key : "",
               [&] { value ? database_->SetPreference(key, *value) : database_->DeletePreference(key); });
     }
@@ -240,9 +140,7 @@ bool SaveFile::Save() {
     }
 
     busyTries_ = 0;
-    for (auto& [name, table] : tables_) table.inFile = true;
-    dirtyRows_.clear();
-    dirtyValues_.clear();
+    image_.Written();
     if (std::exchange(problem_, std::nullopt)) Log::Info("Progress is saved again");
     return true;
 }

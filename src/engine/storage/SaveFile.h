@@ -3,15 +3,14 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Ambient.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/SaveImage.h"
 
 namespace brumvale {
 
@@ -69,7 +68,7 @@ public:
 
     /// Something has changed since the last write, or a table is not known to be in the file yet: a kill now would
     /// cost it.
-    bool Pending() const;
+    bool Pending() const { return image_.Pending(); }
     /// How many flushes found the file busy with another program's write since the save was made; those that met the
     /// save's own checkpointer are not counted.
     int BusyFrames() const { return busyFrames_; }
@@ -93,7 +92,7 @@ public:
     }
     template <class Record>
     std::optional<Record> Find(std::int32_t key) const {
-        const auto& rows = RowsOf<Record>();
+        const SaveImage::Rows& rows = RowsOf<Record>();
         const auto row = rows.find(key);
         if (row == rows.end()) return std::nullopt;
         return Table<Record>::Get().FromRow(row->second);
@@ -101,7 +100,7 @@ public:
     template <class Record>
     std::optional<Record> First() const {
         // Rows are kept in the order of their keys, which for the player row is the order of their making.
-        const auto& rows = RowsOf<Record>();
+        const SaveImage::Rows& rows = RowsOf<Record>();
         if (rows.empty()) return std::nullopt;
         return Table<Record>::Get().FromRow(rows.begin()->second);
     }
@@ -110,45 +109,27 @@ public:
         return static_cast<int>(RowsOf<Record>().size());
     }
     /// An auto-increment key is chosen here, one above the largest; returns the key.
-    std::int32_t Insert(const TableLayout& table, TableRow row);
+    std::int32_t Insert(const TableLayout& table, TableRow row) { return image_.Insert(table, std::move(row)); }
     template <class Record>
     std::int32_t Insert(const Record& record) {
         return Insert(Table<Record>::Get().Layout(), Table<Record>::Get().ToRow(record));
     }
     template <class Record>
     void InsertOrReplace(const Record& record) {
-        Put(Table<Record>::Get().Layout(), Table<Record>::Get().ToRow(record));
+        image_.Put(Table<Record>::Get().Layout(), Table<Record>::Get().ToRow(record));
     }
 
-    const PreferenceValue* Value(std::string_view key) const;
+    const PreferenceValue* Value(std::string_view key) const { return image_.Value(key); }
     bool HasValue(std::string_view key) const { return Value(key) != nullptr; }
-    void SetValue(std::string_view key, PreferenceValue value);
-    void DeleteValue(std::string_view key);
+    void SetValue(std::string_view key, PreferenceValue value) { image_.SetValue(key, std::move(value)); }
+    void DeleteValue(std::string_view key) { image_.DeleteValue(key); }
 
 private:
-    struct Rows {
-        const TableLayout* layout = nullptr;
-        std::map<std::int32_t, TableRow> rows;
-        bool inFile = false;
-    };
-    /// What a change replaced, so that an abandoned batch can put it back.
-    struct Undo {
-        std::string table;  // Empty for a preference.
-        std::int32_t key = 0;
-        std::string valueKey;
-        std::optional<TableRow> row;
-        std::optional<PreferenceValue> value;
-    };
-
     template <class Record>
-    const std::map<std::int32_t, TableRow>& RowsOf() const {
-        const auto table = tables_.find(Table<Record>::Get().Layout().name);
-        if (table == tables_.end())
-            throw std::runtime_error("the table " + Table<Record>::Get().Layout().name + " is not loaded");
-        return table->second.rows;
+    const SaveImage::Rows& RowsOf() const {
+        return image_.RowsOf(Table<Record>::Get().Layout().name);
     }
     void Load(const TableLayout& table);
-    void Put(const TableLayout& table, TableRow row);
     void Open();
     /// Closes the file for what `error` says, as one that cannot be opened.
     void Refuse(const std::exception& error);
@@ -159,7 +140,6 @@ private:
     bool Save();
     /// Keeps a failure in `Problem`, except a moment's busy file.
     void Fail(const std::exception& error);
-    void Restore(std::size_t mark);
 
     std::filesystem::path path_;
     std::optional<Database> database_;
@@ -174,15 +154,7 @@ private:
     LogLimits logLimits_;
     bool crashed_ = false;
 
-    std::map<std::string, Rows, std::less<>> tables_;
-    /// The tables in the order they were first read, which is the order they are made in.
-    std::vector<std::string> tableOrder_;
-    std::set<std::pair<std::string, std::int32_t>> dirtyRows_;
-    std::map<std::string, PreferenceValue, std::less<>> values_;
-    std::set<std::string, std::less<>> dirtyValues_;
-
-    std::vector<Undo> journal_;
-    int batches_ = 0;
+    SaveImage image_;
     Fault fault_;
     int writes_ = 0;
 };
