@@ -415,21 +415,23 @@ TEST_F(StorageTest, AReadThatFailsAtTheCheckOfASaveIsNoDamage) {
         for (int row = 0; row < 20; ++row) other.exec("INSERT INTO Spare VALUES (randomblob(3000))");
         other.exec("DROP TABLE Spare");
     }
-    for (int nth = 0;; ++nth) {
-        SCOPED_TRACE(fmt::format("reads fail from the {}th", nth));
-        FaultyDisk disk;
-        disk.FailFrom(FaultyDisk::Call::Read, nth);
-        Relaunch();
-        const bool failed = disk.Failed() > 0;
-        EXPECT_TRUE(!SaveFile::Current().Refusal() || SaveFile::Current().MayOpenLater())
-            << *SaveFile::Current().Refusal();
-        disk.Heal();
-        SaveFile::Current().Reopen();
-        EXPECT_FALSE(SaveFile::Current().Refusal());
-        SaveFile::Current().CreateTable<Plot>();
-        EXPECT_EQ(SaveFile::Current().Count<Plot>(), 300);
-        engine.reset();
-        if (!failed || HasFailure()) break;
+    for (const bool once : {true, false}) {
+        for (int nth = 0;; ++nth) {
+            SCOPED_TRACE(fmt::format("read {} fails{}", nth, once ? "" : ", and every one after"));
+            FaultyDisk disk;
+            once ? disk.FailOnce(FaultyDisk::Call::Read, nth) : disk.FailFrom(FaultyDisk::Call::Read, nth);
+            Relaunch();
+            const bool failed = disk.Failed() > 0;
+            EXPECT_TRUE(!SaveFile::Current().Refusal() || SaveFile::Current().MayOpenLater())
+                << *SaveFile::Current().Refusal();
+            disk.Heal();
+            SaveFile::Current().Reopen();
+            EXPECT_FALSE(SaveFile::Current().Refusal());
+            SaveFile::Current().CreateTable<Plot>();
+            EXPECT_EQ(SaveFile::Current().Count<Plot>(), 300);
+            engine.reset();
+            if (!failed || HasFailure()) break;
+        }
     }
 }
 
