@@ -79,6 +79,11 @@ void TaskCycle<Task>::WalkForTask() {
             return WalkTo(TrashBox);
         case Tasks::kDropAtShelf:
             return WalkTo(pickUpCounterPos);
+        case Task::Sleeping:
+            // The counter takes a load from the edge of its area: one who dozes off then still steps up to his own
+            // place there, rather than sleep on a colleague's.
+            if (agent->Target() != cashCounter.Get()) WalkTo(nullptr);
+            return;
         default:
             return WalkTo(nullptr);
     }
@@ -138,9 +143,8 @@ const ProductMaker* TaskCycle<Task>::TargetMachine() const {
 template <typename Task>
 void TaskCycle<Task>::Animate() {
     const Pose onFoot = agent->maxSpeed > kFastestWalk ? kRunning : kWalking;
-    animator->SetInteger(AnimParams::State, currentTaskState == Task::Sleeping ? kDozing
-                                            : IsMoving()                       ? onFoot
-                                                                               : kStanding);
+    const bool moving = IsMoving();
+    animator->SetInteger(AnimParams::State, moving ? onFoot : currentTaskState == Task::Sleeping ? kDozing : kStanding);
 }
 
 template <typename Task>

@@ -131,6 +131,15 @@ TEST_F(EmployeeTest, OneSleepsAtATimeAndWakesByItself) {
     EXPECT_FALSE(Game().employeeCanSleep);
 }
 
+TEST_F(EmployeeTest, OneWhoDozesOffAsTheCounterTakesHisLoadSleepsAtHisOwnPlace) {
+    Open(AreaId::HrDesk);
+    Game().EmployeeCanSleep();
+    ASSERT_TRUE(AdvanceUntil([] { return Employee().isSleeping; }, 60));
+    Advance(2);
+    EXPECT_LT(Distance(Employee().Owner(), *Employee().cashCounter), 0.05f);
+    EXPECT_EQ(Employee().animator->GetInteger("State"), 15);
+}
+
 TEST_F(EmployeeTest, StandingByPausesTheNapAndThreeSecondsOfItEndIt) {
     Open(AreaId::HrDesk);
     PutToSleep();
