@@ -4,6 +4,7 @@
 #include "engine/ui/PanelLine.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/PointsAtPlace.h"
+#include "engine/ui/TextBacking.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineFixture.h"
 
@@ -424,6 +425,36 @@ TEST_F(UiTest, ABillboardWaitsOutOfSightWhereTheScreensEdgeWouldCutItOrTheUiCove
     label.Owner().SetPosition(worldAt({80, 760}));
     Step(2);
     EXPECT_TRUE(label.IsShown()) << "where a hidden button was";
+}
+
+/// Looks at what covers billboards in its late update, as a button that keeps clear of the HUD does, before the HUD
+/// has settled for the frame.
+class AsksEarly : public Component {
+public:
+    void LateUpdate() override { Ui::Current().Covered(); }
+};
+
+TEST_F(UiTest, ABillboardKeepsOffACardThatComesLateInTheFrameAfterOthersMeasuredTheHud) {
+    constexpr float kDepth = 30;
+    Camera::Current().SetShot({{0, 1.5f, -kDepth}, kNoRotation});
+    Scene::Root().AddChild("Asks early").Add<AsksEarly>();
+    // A card shown by its line, as a notice's is, in a late update that runs after the one that asked.
+    Object& card = AddCard(screen.root, Top(0, -400, 440, 96), palette::kNavy, 48);
+    card.Add<CoversBillboards>();
+    card.SetActive(false);
+    Text& line = AddLabel(screen.root, Top(0, -400, 400, 80), "", 40);
+    screen.root.Add<TextBacking>(line, card);
+    Canvas& label = AddBillboard(Scene::Root(), {}, "Label");
+    AddBubble(label.Owner());
+    const Ray ray = Camera::Current().ScreenRay(Vec2(270, 760));
+    label.Owner().SetPosition(ray.At(kDepth / ray.direction.z));
+    Step(2);
+    ASSERT_TRUE(label.IsShown());
+
+    line.SetText("Soon");
+    Step();
+    ASSERT_TRUE(ScreenBoundsOf(label).Overlaps(ScreenBoundsOf(card)));
+    EXPECT_FALSE(label.IsShown()) << "drawn under the card that came";
 }
 
 }  // namespace

@@ -90,21 +90,25 @@ const Region& Ui::KeptClear() {
 const std::vector<Region>& Ui::Covered() {
     // Measured once a frame, for all who keep off it: some of it moves or grows and shrinks, and a billboard placed by
     // an older measure is seen under it.
-    if (coveredFrame_ != Time::Frame() || coveredScreen_ != Input::ScreenSize()) {
-        covered_.clear();
-        for (const auto& cover : covers_) {
-            if (cover) covered_.push_back(cover->OnScreen());
-        }
-        std::erase_if(covered_, &Region::IsEmpty);
-        coveredFrame_ = Time::Frame();
-        coveredScreen_ = Input::ScreenSize();
-    }
+    if (coveredFrame_ != Time::Frame() || coveredScreen_ != Input::ScreenSize()) MeasureCovered();
     return covered_;
+}
+
+void Ui::MeasureCovered() {
+    covered_.clear();
+    for (const auto& cover : covers_) {
+        if (cover) covered_.push_back(cover->OnScreen());
+    }
+    std::erase_if(covered_, &Region::IsEmpty);
+    coveredFrame_ = Time::Frame();
+    coveredScreen_ = Input::ScreenSize();
 }
 
 void Ui::PlaceBillboards() {
     const Region& keepOut = KeptClear();
-    GivesWay::Surroundings around{.covered = Covered()};
+    // Measured anew: who asked earlier in the frame may have done so before a card came or grew in a late update.
+    MeasureCovered();
+    GivesWay::Surroundings around{.covered = covered_};
     // With air above it: a sign just over his own reads as a stack of them.
     for (const GivesWay* billboard : givingWay_) {
         if (!billboard || !billboard->IsLive()) continue;

@@ -35,7 +35,8 @@ public:
     KeepClear keepClear;
     /// Where `keepClear` is on the screen in this frame, worked out once for everything that keeps off it.
     const Region& KeptClear();
-    /// Where the screen's UI covers billboards in this frame, in pixels.
+    /// Where the screen's UI covers billboards in this frame, in pixels, as measured at the first ask; the billboards
+    /// are placed by a measure of their own, once the frame's late updates are done.
     const std::vector<Region>& Covered();
 
     /// Raised every frame once it is known who took the press.
@@ -50,6 +51,7 @@ private:
     void Press(Vec2 point);
     void Drag(Vec2 point);
     void Release(bool inside);
+    void MeasureCovered();
 
     Handles<Canvas> canvases_;
     Handles<GivesWay> givingWay_;
