@@ -141,10 +141,12 @@ TEST_F(PremisesTest, ThePlayerIsKeptOutOfTheNooksBehindTheDesksAndBetweenTheMach
     }
 }
 
-// Side by side, the two would read as one on the screen.
-TEST_F(PremisesTest, ThePlayerKeepsABodyAwayFromACashier) {
+// Side by side, the two would read as one on the screen, and one who walks up to a diner from behind was drawn inside
+// him.
+TEST_F(PremisesTest, ThePlayerKeepsABodyAwayFromACashierAndFromWhereADinerSits) {
     BuyUpTo(AreaId::PizzaTableD);
     Launch();
+    std::vector<Vec3> places;
     for (Object* cashier : {&First<QueueCounter>().Owner(), &First<DriveThruManager>().Owner()}) {
         Object* figure = nullptr;
         for (const auto& child : cashier->Children()) {
@@ -152,9 +154,15 @@ TEST_F(PremisesTest, ThePlayerKeepsABodyAwayFromACashier) {
         }
         ASSERT_NE(figure, nullptr);
         figure->SetActive(true);
-        const Vec3 at = figure->Position();
+        places.push_back(figure->Position());
+    }
+    // The two chairs of the first table, from the side away from it too.
+    places.push_back(kTableA + kRight * 1.35f);
+    places.push_back(kTableA - kRight * 1.35f);
+    for (const Vec3& at : places) {
         for (const Vec3& way : {kForward, -kForward, kRight, -kRight}) {
-            EXPECT_GE(glm::distance(OnGround(Walk(at - way * 2.5f, way * 4.0f)), OnGround(at)), 1.0f);
+            EXPECT_GE(glm::distance(OnGround(Walk(at - way * 2.5f, way * 4.0f)), OnGround(at)), 1.0f)
+                << "at " << at.x << ", " << at.z << " walking " << way.x << ", " << way.z;
         }
     }
 }

@@ -19,6 +19,9 @@ namespace {
 
 using models::TableSet;
 
+/// How much wider than a chair a diner sits, with his arms and back.
+constexpr float kAroundSitter = 0.5f;
+
 /// Only the table itself is solid, so that diners can reach their chairs.
 void AddTableSolid(Object& object, TableSet set) {
     if (set == TableSet::Big) return AddSolid(object, {2.2f, 1, 2.2f});
@@ -36,8 +39,10 @@ Handles<Object> AddChairs(Object& object, TableManager& table, TableSet set) {
         // A tidy chair stands at -90 within its parent.
         Object& place = table.Owner().AddChild("Chair", seat.at, Yaw(seat.yaw + 90));
         table._chairMeshes.emplace_back(Show(place, Shared(models::Chair, set, -1), {}, -90));
-        // The player walks round a chair, as the diners sit down on it.
-        place.Add<BoxCollider>(ColliderKind::PlayerBarrier, models::kChairSize, kUp * (models::kChairSize.y / 2));
+        // The player walks round a chair, as the diners sit down on it, and far enough round that he is never drawn
+        // inside one who sits there.
+        const Vec3 kept = models::kChairSize + Vec3{kAroundSitter, 0, kAroundSitter};
+        place.Add<BoxCollider>(ColliderKind::PlayerBarrier, kept, kUp * (kept.y / 2));
     }
     table._totalSeats = Count(table._availableChairs);
     return table._chairMeshes;
