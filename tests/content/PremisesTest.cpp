@@ -1,17 +1,23 @@
 #include "content/models/Counters.h"
 #include "content/models/Machines.h"
 #include "content/shop/Floorplan.h"
+#include "content/shop/people/Player.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ThirdPersonController.h"
+#include "game/core/GameManager.h"
 #include "game/core/SQLiteDatabaseManager.h"
+#include "game/customers/PizzaCafeCounter.h"
+#include "game/customers/PizzaQueueCounter.h"
 #include "game/customers/QueueCounter.h"
 #include "game/customers/drivethru/DriveThruManager.h"
+#include "game/customers/takeaway/PickUpQueueCounter.h"
 #include "game/expansion/UnlockPizzaSectionDeal.h"
 #include "game/floor/DoorController.h"
 #include "game/floor/PhysicsDoorBehaviour.h"
 #include "game/floor/PlayerController.h"
+#include "game/floor/kitchen/PickUpStackCounter.h"
 #include "game/meta/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -122,6 +128,25 @@ TEST_F(PremisesTest, WhatThePlayerCarriesIsNeverHeldOverACounter) {
 }
 
 // Walked into a nook behind furniture, the player would stand there hidden, and pinned while he pushes on.
+// One who walks along a counter's front eases the player back from the till, up to a passing clearance beyond the
+// walker's line. The player still sells there, as the staff's way to the take-away shelf runs along its till.
+TEST_F(PremisesTest, APasserByLeavesThePlayerAtTheTill) {
+    BuyUpTo(AreaId::PizzaCounter);
+    Launch();
+    const GameManager& game = Game();
+    const SellingPoint* tills[] = {game.queueCounter.Get(), game.pizzaCafeCounter->pizzaQueueCounter.Get(),
+                                   game.pickUpStackCounter->pickUpQueueCounter.Get()};
+    // Eased off the line of one who passes a step behind him.
+    const float eased = 2 * kPassingClearance - 0.05f;
+    for (const SellingPoint* till : tills) {
+        const Vec3 at = till->Owner().Position();
+        for (const auto& [back, sells] : {std::pair{0.0f, true}, {eased, true}, {eased + 1, false}}) {
+            StandAt(at + kForward * back);
+            EXPECT_EQ(till->SellerAvailable, sells) << "at the till at " << at.x << ", " << back << " back";
+        }
+    }
+}
+
 TEST_F(PremisesTest, ThePlayerIsKeptOutOfTheNooksBehindTheDesksAndBetweenTheMachines) {
     BuyUpTo(AreaId::PizzaTableD);
     Launch();

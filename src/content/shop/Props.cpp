@@ -60,9 +60,10 @@ void AddSolid(Object& object, const Vec3& size, const Vec3& at) {
     object.Add<BoxCollider>(ColliderKind::Solid, size, at + kUp * (size.y / 2));
 }
 
-Object& AddVolume(Object& parent, std::string name, const Vec3& at, Vec2 size) {
+Object& AddVolume(Object& parent, std::string name, const Vec3& at, Vec2 size, const Vec3& middle) {
     Object& volume = parent.AddChild(std::move(name), at);
-    volume.Add<BoxCollider>(ColliderKind::Trigger, Vec3(size.x, kVolumeHeight, size.y), kUp * (kVolumeHeight / 2));
+    volume.Add<BoxCollider>(ColliderKind::Trigger, Vec3(size.x, kVolumeHeight, size.y),
+                            middle + kUp * (kVolumeHeight / 2));
     return volume;
 }
 

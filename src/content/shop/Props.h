@@ -18,8 +18,9 @@ struct Shop;
 /// A box standing on the floor around `at`, which stops the player and which paths lead around.
 void AddSolid(Object& object, const Vec3& size, const Vec3& at = {});
 
-/// A new child with a trigger volume of `size` on the floor around its origin.
-Object& AddVolume(Object& parent, std::string name, const Vec3& at, Vec2 size);
+/// A new child with a trigger volume of `size` on the floor around its origin, or around `middle` from it in its own
+/// frame.
+Object& AddVolume(Object& parent, std::string name, const Vec3& at, Vec2 size, const Vec3& middle = {});
 
 /// Marks the floor where the player is to stand, with a picture of what happens there.
 void MarkSpot(Object& spot, Vec2 size, std::string_view emoji);

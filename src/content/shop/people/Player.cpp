@@ -59,7 +59,9 @@ ThirdPersonController& AddControls(const Shop& shop, Object& player, Animator& a
 
     auto& movement = player.Add<ThirdPersonController>();
     movement.controller = player.Add<CharacterController>(kPlayerRadius, 2.3f);
-    player.Add<StepAside>().controller = movement.controller;
+    auto& stepAside = player.Add<StepAside>();
+    stepAside.controller = movement.controller;
+    stepAside.passingClearance = kPassingClearance;
     movement.animator = animator;
     movement.inputSource = [stick] { return stick->Value(); };
     movement.cameraYaw = CameraRig{}.yaw;

@@ -12,6 +12,8 @@ struct Shop;
 
 /// How near the player comes to what stops him.
 inline constexpr float kPlayerRadius = 0.45f;
+/// How far off his line a walker who passes eases the player.
+inline constexpr float kPassingClearance = 0.8f;
 
 /// The player's character, with the camera that follows him.
 struct Player {

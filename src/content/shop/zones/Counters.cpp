@@ -27,6 +27,14 @@ using namespace floorplan;
 /// order that rises over a player who stands before the counter.
 const Vec3 kOverDropArea{0.4f, 0.9f, 0};
 
+/// The place where a seller stands, with a volume and mark of `size` around `middle` from it, in its own frame.
+Object& AddSellerSpot(Object& counter, const Vec3& at, float yaw, const Vec3& middle, Vec2 size) {
+    Object& spot = AddVolume(counter, "Seller's spot", at, size, middle);
+    spot.SetLocalRotation(Yaw(yaw));
+    MarkSpot(middle == Vec3(0) ? spot : spot.AddChild("Mark", middle), size, "💰");
+    return spot;
+}
+
 /// What the two dine-in counters have in common. `name` is that of its money pile.
 template <class Counter, class Pan>
 std::pair<Counter&, Pan&> AddDineInCounter(const Shop& shop, Object& object, std::string_view name, const Vec3& pile,
@@ -37,7 +45,7 @@ std::pair<Counter&, Pan&> AddDineInCounter(const Shop& shop, Object& object, std
     auto& pan = dropArea.Add<Pan>();
     pan.panTransform = object.AddChild("Pan", models::kCounterPan);
 
-    auto& counter = AddSellerSpot(object, kAtTill, 180).Add<Counter>();
+    auto& counter = AddTill(object, kAtTill).Add<Counter>();
     AddServeRing(counter);
     counter.BuyerLinePos = AddLine(object, slots);
     // Over the floor where the stock is brought, not over the pan: a player who stands before the counter with a donut
@@ -60,10 +68,18 @@ void AddCounterSolid(Object& counter) {
 }
 
 Object& AddSellerSpot(Object& counter, const Vec3& at, float yaw) {
-    Object& spot = AddVolume(counter, "Seller's spot", at, kCounterSpotSize);
-    spot.SetLocalRotation(Yaw(yaw));
-    MarkSpot(spot, kCounterSpotSize, "💰");
-    return spot;
+    return AddSellerSpot(counter, at, yaw, {}, kCounterSpotSize);
+}
+
+Object& AddTill(Object& counter, const Vec3& at) {
+    // He stands at the edge of the floor that the counter keeps him off, and one who walks by along the front eases him
+    // up to a passing clearance beyond the walker's line, back from the counter. The spot lies on the floor he can
+    // stand on, from that edge, and reaches as far as he is eased, so that a passer-by never takes him off the till.
+    const float edge = at.z - kPlayerRadius;
+    const float depth = 2 * kPassingClearance;
+    const Vec3 middle = kForward * (edge + depth / 2 - at.z);
+    constexpr float kFacingCounter = 180;
+    return AddSellerSpot(counter, at, kFacingCounter, Yaw(-kFacingCounter) * middle, {kCounterSpotSize.x, depth});
 }
 
 void AddServeRing(SellingPoint& seller) {

@@ -20,11 +20,13 @@ struct DonutCounter {
 DonutCounter BuildDonutCounter(const Shop& shop);
 void BuildPizzaCounter(const Shop& shop);
 
-/// The place where a seller stands, facing `yaw`, with its volume and mark. Add the selling point to it, and then give
-/// that its ring with `AddServeRing`.
 /// A counter's body, which the player also keeps far enough from that nothing in his hands is held over its top.
 void AddCounterSolid(Object& counter);
+/// The place where a seller stands, facing `yaw`, with its volume and mark. Add the selling point to it, and then give
+/// that its ring with `AddServeRing`.
 Object& AddSellerSpot(Object& counter, const Vec3& at, float yaw);
+/// The seller's spot of a counter, where the player stands as near to it as he is let, at `at`.
+Object& AddTill(Object& counter, const Vec3& at);
 void AddServeRing(SellingPoint& seller);
 
 /// The slots of a line that runs south from a counter.

@@ -78,7 +78,7 @@ void BuildTakeAway(const Shop& shop) {
     Show(object, Shared(models::TakeAwayCounter));
     AddCounterSolid(object);
 
-    auto& counter = AddSellerSpot(object, kAtTill + kRight * 0.4f, 180).Add<PickUpQueueCounter>();
+    auto& counter = AddTill(object, kAtTill + kRight * 0.4f).Add<PickUpQueueCounter>();
     AddServeRing(counter);
     counter.BuyerLinePos = AddLine(object, tuning.Int("line", 1, 6));
     counter._moneyStockPile =
