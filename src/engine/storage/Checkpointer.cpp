@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/storage/Connection.h"
+
 namespace brumvale {
 Checkpointer::Checkpointer(const std::filesystem::path& file)
     : database_(file.string(), SQLite::OPEN_READWRITE), thread_([this](const std::stop_token& stop) { Serve(stop); }) {
@@ -30,14 +32,14 @@ void Checkpointer::Request() {
 
 bool Checkpointer::Idle() {
     const std::lock_guard lock(mutex_);
-    return !due_ && !copying_;
+    return IdleLocked();
 }
 
 void Checkpointer::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
-    if (!due_ && !copying_) return;
+    if (IdleLocked()) return;
     const Waiting waiting;
-    idle_.wait_until(lock, deadline, [this] { return !due_ && !copying_; });
+    idle_.wait_until(lock, deadline, [this] { return IdleLocked(); });
 }
 
 std::vector<std::string> Checkpointer::TakeNews() {
@@ -93,7 +95,7 @@ void Checkpointer::Copy() {
     } catch (const SQLite::Exception& error) {
         // Another writer: it starts the log afresh itself, as the next commit of the game does. A file that can only
         // be read, or a full disk, is said once.
-        if ((error.getErrorCode() & 0xff) != SQLITE_BUSY)
+        if (!Connection::IsBusy(error))
             Tell(error.getErrorCode(), fmt::format("cannot start its log afresh ({})", error.what()));
     }
     ++ownWrites_;

@@ -44,6 +44,8 @@ public:
     std::vector<std::string> TakeNews();
 
 private:
+    /// `Idle`, with the mutex held.
+    bool IdleLocked() const { return !due_ && !copying_; }
     void Serve(const std::stop_token& stop);
     void Copy();
     /// Keeps what went wrong to be told, unless a failure of its kind was told already.

@@ -58,7 +58,7 @@ void Connection::Check() {
 
 bool Connection::IsBusy(const std::exception& error) {
     const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
-    return failure && (failure->getErrorCode() & kPrimaryCode) == SQLITE_BUSY;
+    return failure && PrimaryCode(*failure) == SQLITE_BUSY;
 }
 
 int Connection::Run(const std::string& sql, const TableRow& parameters, int leftNull) {

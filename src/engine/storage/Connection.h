@@ -28,6 +28,8 @@ public:
 
     /// Whether `error` was thrown because another connection was writing to the file. Nothing was written then.
     static bool IsBusy(const std::exception& error);
+    /// SQLite's primary code of `error`, without the detail of its extended code.
+    static int PrimaryCode(const SQLite::Exception& error) { return error.getErrorCode() & 0xff; }
     /// A file that was opened while it could only be read stays so for this connection.
     bool ReadOnly() const { return readOnly_; }
     /// Outside a transaction.
@@ -56,8 +58,6 @@ public:
     void RollBackAll() noexcept;
 
 private:
-    static constexpr int kPrimaryCode = 0xff;
-
     void Check();
     SQLite::Statement& Statement(const std::string& sql);
     /// Runs `step` on a compiled statement and leaves the statement reset, also when it fails. One left stepping
@@ -71,7 +71,7 @@ private:
             return result;
         } catch (const SQLite::Exception& error) {
             statement.tryReset();
-            readOnly_ |= (error.getErrorCode() & kPrimaryCode) == SQLITE_READONLY;
+            readOnly_ |= PrimaryCode(error) == SQLITE_READONLY;
             throw;
         }
     }

@@ -71,7 +71,7 @@ Database::Database(const std::filesystem::path& file, const LogLimits& limits) :
     try {
         Connect();
     } catch (const SQLite::Exception& error) {
-        const int code = error.getErrorCode() & 0xff;
+        const int code = Connection::PrimaryCode(error);
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw Damaged(error.what());
         throw;
     }
